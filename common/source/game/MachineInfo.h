@@ -11,6 +11,7 @@
 #include <vector>
 
 class CJovMathModel;
+struct SBonusInfo;
 
 constexpr int kSlotReels = 5;
 constexpr int kSlotRows = 3;
@@ -62,6 +63,7 @@ struct SMachineInfo {
     std::span<const sSymbolInfo> symbols;
     SWildReelInfo wildReel;
     SMachineHelp help;
+    const SBonusInfo* bonus = nullptr; // none on a machine without a bonus game
 
     int BonusScene() const { return gameScene + 1; }
     int HelpScene() const { return gameScene + 2; }
