@@ -7,7 +7,7 @@
 #include "game/GameState.h"
 #include "game/Hud.h"
 #include "game/TouchPoint.h"
-#include "platform/engine/Layer.h"
+#include "platform/engine/Scene.h"
 #include "shell/CountUp.h"
 #include "state/GameScene.h"
 #include "state/PlayState.h"
@@ -42,7 +42,7 @@ public:
 
     static engine::Scene* scene();
 
-    bool init() override;
+    virtual bool init();
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
