@@ -1,0 +1,3 @@
+#include "framework/core/JovSettings.h"
+
+SJovSettings JovLib::g_sSettings;
