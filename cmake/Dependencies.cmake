@@ -10,7 +10,7 @@ endfunction()
 
 # The library
 need(GLES glesv2)
-need(PNG libpng)
+need(PNG libpng zlib)
 need(JPEG libjpeg)
 need(PugiXML pugixml)
 need(OpenAL openal)

@@ -27,7 +27,7 @@ public:
     virtual void begin(Node&) {}
 
     /// Puts the node where it belongs `seconds` after `begin`. Time never runs backward, nor past the duration.
-    virtual void seek(Node& node, float seconds) = 0;
+    virtual void seek(Node& node, double seconds) = 0;
 
 protected:
     explicit Action(float duration) : m_duration(duration > 0 ? duration : 0) {}
@@ -36,7 +36,7 @@ private:
     friend class Node;
 
     float m_duration;
-    float m_elapsed = 0;
+    double m_elapsed = 0;
     bool m_done = false;
 };
 

@@ -133,6 +133,7 @@ private:
     bool m_onStage = false;
     bool m_wantsUpdate = false;
     bool m_acting = false;
+    bool m_steppingActions = false;
     Node* m_parent = nullptr;
     std::vector<RefPtr<Node>> m_children;
     std::vector<RefPtr<Action>> m_actions;

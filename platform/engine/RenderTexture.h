@@ -24,8 +24,8 @@ public:
 private:
     ~RenderTexture() override;
 
-    /// Answers the framebuffer that was bound before.
-    unsigned bind();
+    /// While it lives, the renderer draws into the texture.
+    class Binding;
 
     RefPtr<Texture> m_texture;
     unsigned m_framebuffer = 0;

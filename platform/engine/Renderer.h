@@ -57,6 +57,9 @@ public:
     /// Sends what has been queued to GL.
     void flush();
 
+    /// What has been drawn into the viewport.
+    Image readPixels();
+
     /// Of the frame last begun.
     int drawCalls() const;
 

@@ -1,0 +1,87 @@
+#include "platform/engine/Texture.h"
+
+#include "platform/engine/Cache.h"
+#include "platform/engine/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+namespace {
+
+/// Filtering premultiplied colour leaves no dark fringe around a shape.
+void premultiply(Bytes& pixels) {
+    for (uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += 4) {
+        const unsigned alpha = pixel[3];
+        if (alpha == kOpaque)
+            continue;
+        for (int channel = 0; channel < 3; ++channel)
+            pixel[channel] = uint8_t((pixel[channel] * alpha + 127) / 255);
+    }
+}
+
+} // namespace
+
+Texture::Texture(int width, int height) : m_width(width), m_height(height) {}
+
+Texture::~Texture() {
+    if (m_context == Renderer::shared().context())
+        glDeleteTextures(1, &m_glName);
+}
+
+Texture* Texture::load(std::string_view file) {
+    return loadCached<Texture>(file, [file](Bytes encoded) {
+        Texture* texture = create(std::move(encoded));
+        if (texture)
+            texture->m_file = file;
+        return texture;
+    });
+}
+
+void Texture::purgeCache() {
+    purgeUnused<Texture>();
+}
+
+Texture* Texture::create(Bytes encoded) {
+    const std::optional<ImageInfo> info = Image::inspect(encoded);
+    if (!info)
+        return nullptr;
+    Texture* texture = make<Texture>(info->width, info->height);
+    texture->m_opaque = info->opaque;
+    texture->m_encoded = std::move(encoded);
+    return texture;
+}
+
+Texture* Texture::white() {
+    RefPtr<Texture>& white = lasting<RefPtr<Texture>, struct WhitePixel>();
+    if (!white) {
+        white = make<Texture>(1, 1);
+        white->m_opaque = true;
+    }
+    return white;
+}
+
+unsigned Texture::glName() {
+    if (m_context != Renderer::shared().context())
+        upload();
+    return m_glName;
+}
+
+void Texture::upload() {
+    std::optional<Image> image = Image::decode(m_encoded);
+    // Without a picture, an opaque texture is white and any other is clear.
+    Bytes pixels = image ? std::move(image->pixels) : Bytes(size_t(m_width) * m_height * 4, m_opaque ? 255 : 0);
+    if (image && !m_opaque)
+        premultiply(pixels);
+
+    m_context = Renderer::shared().context();
+    glGenTextures(1, &m_glName);
+    glBindTexture(GL_TEXTURE_2D, m_glName);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+} // namespace engine
