@@ -7,7 +7,7 @@ class Node;
 
 class CLoadBar {
 public:
-    // Hidden at first. The other two need this to have answered true.
+    // Hidden at first. A bar that was never created shows nothing.
     bool Create(engine::Node* screen);
     void Show();
     void SetProgress(float fraction);

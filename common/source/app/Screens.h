@@ -1,0 +1,5 @@
+// The one place that knows every screen.
+#pragma once
+
+// Fills SceneClassFactory's table.
+void RegisterScreens();

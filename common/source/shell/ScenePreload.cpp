@@ -1,0 +1,113 @@
+#include "shell/ScenePreload.h"
+
+#include "framework/audio/JovSoundManager.h"
+#include "framework/bridges/JovAds.h"
+#include "framework/core/JovSettings.h"
+#include "framework/widgets/JovPlace.h"
+#include "framework/widgets/JovShadowLabelBMFont.h"
+#include "shell/SceneLogo.h"
+#include "shell/Transitions.h"
+#include "state/GiftFiles.h"
+#include "state/Globals.h"
+
+#include <cstdlib>
+
+namespace {
+constexpr int kSplashZ = 1;
+constexpr int kStatusY = 16;
+constexpr float kStepSeconds = 0.5f;
+constexpr float kIdleSeconds = 2;
+} // namespace
+
+engine::Scene* CScenePreload::scene() {
+    return MakeSceneOrEmpty<CScenePreload>();
+}
+
+CScenePreload::CScenePreload() : CStartupScreen(kSplashZ) {}
+
+bool CScenePreload::AddContent() {
+    if (!AddSprite(this, AppImage("ui_splash_screen.png"),
+                   {.x = kDesignCentreX, .y = kDesignCentreY, .z = kSplashZ, .fit = kFit_Height}))
+        return false;
+    m_status = AddLine("Please wait...", kStatusY, kTopCentre);
+    return m_status != nullptr;
+}
+
+void CScenePreload::onEnter() {
+    CStartupScreen::onEnter();
+    InitGlobalSounds();
+    scheduleUpdate();
+}
+
+void CScenePreload::RunState() {
+    switch (m_state) {
+    case kReadDataEnter: BeginStep("Reading Data...", kReadData); break;
+    case kReadData: OnStateReadData(); break;
+    case kCleanUpEnter: BeginStep("Cleaning Up...", kCleanUp); break;
+    case kCleanUp: OnStateCleanUp(); break;
+    case kStoreCheckEnter: BeginStep("Checking Store...", kStoreCheck); break;
+    case kStoreCheck: m_state = kInitAdsEnter; break;
+    case kInitAdsEnter: BeginStep("Initializing...", kInitAds); break;
+    case kInitAds: OnStateInitAds(); break;
+    case kIdleEnter: BeginStep("Preparing Casino...", kIdle); break;
+    case kIdle: OnStateIdle(); break;
+    case kExitEnter: OnStateExitEnter(); break;
+    case kExitWait: break;
+    }
+}
+
+void CScenePreload::BeginStep(const char* status, eState step) {
+    m_status->setString(status);
+    m_time = 0;
+    m_state = step;
+}
+
+void CScenePreload::OnStateReadData() {
+    if (m_time <= kStepSeconds)
+        return;
+    ++g_sScoreCardStats.launches;
+
+    CJovSoundManager* sounds = CJovSoundManager::SharedSoundManager();
+    const float volume = g_bMute || g_bExternalAudioPlaying ? 0 : static_cast<float>(g_nVolumeSfx) / 100;
+    sounds->SetMixerVolume(kMixer_Sfx, volume);
+    sounds->SetMixerVolume(kMixer_Music, volume);
+
+    TopUpMachinesToUnlock();
+    cSentGiftsFile().LoadBinary(kSentGiftsFile, true);
+    cReceivedGiftsFilterFile().LoadBinary(kReceivedGiftsFilterFile, true);
+
+    // Kept for the run, like the common sounds, so that it may ring on into the next screen.
+    const std::string jingle = AppSound("ui_logo.ogg");
+    sounds->Create(jingle.c_str(), false);
+    sounds->Play(jingle.c_str(), false);
+    g_dwStoreSalePopupTime = 0;
+    m_state = kCleanUpEnter;
+}
+
+void CScenePreload::OnStateCleanUp() {
+    if (m_time <= kStepSeconds)
+        return;
+    m_state = kStoreCheckEnter;
+}
+
+void CScenePreload::OnStateInitAds() {
+    if (m_time <= kStepSeconds)
+        return;
+    CJovAds::Init(kJovAdProvider_AppLovin | kJovAdProvider_Millennial);
+    CJovAds::AppLovinIncentivizedVideoCache();
+    CJovAds::MillennialIncentivizedVideoCache();
+    m_state = kIdleEnter;
+}
+
+void CScenePreload::OnStateIdle() {
+    if (m_time <= kIdleSeconds)
+        return;
+    PlayMenuMusic();
+    m_state = kExitEnter;
+}
+
+void CScenePreload::OnStateExitEnter() {
+    m_state = kExitWait;
+    unscheduleUpdate();
+    ReplaceScene(CSceneLogo::scene());
+}
