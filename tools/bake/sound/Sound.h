@@ -17,7 +17,7 @@ struct SSoundRecipe {
 };
 
 /// The bytes of the file, the same on every run. Safe to call from several threads.
-/// Throws std::runtime_error, listing the choices, for an unknown kind, key or instrument.
+/// Throws CBakeError, listing the choices, for an unknown kind, key or instrument.
 std::vector<unsigned char> BakeSound(const SSoundRecipe& recipe);
 
 } // namespace bake
