@@ -19,7 +19,7 @@ public:
     static void SupersonicInterstitialStop() {}
     static void SupersonicIncentivizedVideoCache() {}
     static bool SupersonicIncentivizedVideoIsReady() { return false; }
-    static void SupersonicIncentivizedVideoShow() {}
+    static void SupersonicIncentivizedVideoShow(int /*reward*/) {}
     static void SupersonicOfferWallShow() {}
 
     static void FlurryBannerShow() {}
@@ -27,8 +27,8 @@ public:
     static bool FlurryInterstitialIsReady() { return false; }
     static void FlurryInterstitialShow() {}
     static void FlurryIncentivizedVideoCache() {}
-    static bool FlurryIncentivizedVideoIsReady() { return false; }
-    static void FlurryIncentivizedVideoShow() {}
+    static bool FlurryIncentivizedVideoIsReady(const char* /*space*/) { return false; }
+    static void FlurryIncentivizedVideoShow(const char* /*space*/, int /*reward*/) {}
     static void FlurryEnableTestAds(bool /*on*/) {}
     static void setAppSpotAdMobPublisherID(const char* /*id*/) {}
 
@@ -53,7 +53,7 @@ public:
     static void ChartboostInterstitialShow() {}
     static void ChartboostIncentivizedVideoCache() {}
     static bool ChartboostIncentivizedVideoIsReady() { return false; }
-    static void ChartboostIncentivizedVideoShow() {}
+    static void ChartboostIncentivizedVideoShow(int /*reward*/) {}
 
     static void InitHeyZap(const char* /*publisherId*/) {}
     static void HeyZapInterstitialCache() {}

@@ -97,6 +97,19 @@ bool CJovFile::ReplaceFile(const char* path, std::span<const uint8_t> bytes) {
     return ReplaceThroughDraft(path, [&](FILE* draft) { return WriteBytes(draft, bytes); });
 }
 
+CJovFile::eReplaceResult CJovFile::ReplaceFile(const char* path, std::span<const uint8_t> header,
+                                               std::span<const uint8_t> body) {
+    eReplaceResult failure = kNotOpened;
+    const auto write = [&](FILE* draft) {
+        failure = kHeaderNotWritten;
+        if (!WriteBytes(draft, header) || std::fflush(draft) != 0)
+            return false;
+        failure = kBodyNotWritten;
+        return WriteBytes(draft, body);
+    };
+    return ReplaceThroughDraft(path, write) ? kReplaced : failure;
+}
+
 bool CJovFile::CopyFile(const char* source, const char* target) {
     const JovFileHandle input(std::fopen(source, "rb"));
     const auto copy = [&](FILE* draft) {

@@ -28,6 +28,8 @@ public:
         kBytesDiffer = -4,
     };
 
+    enum eReplaceResult { kReplaced, kNotOpened, kHeaderNotWritten, kBodyNotWritten };
+
     // Folders end in '/'.
     static const char* GetDocPath();
     static const char* GetDownloadContentPath();
@@ -64,6 +66,8 @@ public:
     // Writes beside the target, flushes to the disk and renames, so that whatever happens the target holds either all
     // of its old bytes or all of the new ones. CopyFile does the same.
     static bool ReplaceFile(const char* path, std::span<const uint8_t> bytes);
+    // The same for a file in two pieces, telling how far it got.
+    static eReplaceResult ReplaceFile(const char* path, std::span<const uint8_t> header, std::span<const uint8_t> body);
     static bool CopyFile(const char* source, const char* target);
     // An eComparison. `position` becomes 0, or the length when equally long files differ after their first byte.
     static int CompareFiles(const char* first, const char* second, long* position);

@@ -41,6 +41,6 @@ inline constexpr int64_t kJovInvalidTime = -1;
 // Reads "2016-12-31 23:59:59" as local time; kJovInvalidTime for a text that does not begin with a whole date and time.
 int64_t JovConvertServerTime(const char* text);
 
-inline bool JovIsDateToday(uint64_t /*a*/, uint64_t /*b*/) {
+inline bool JovIsDateToday(const char* /*format*/, const char* /*date*/) {
     return false;
 }

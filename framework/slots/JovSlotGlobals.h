@@ -35,6 +35,9 @@ inline JovCellGrid<int> g_nSymbolGrid{};
 inline std::array<sLineWinInfo, 256> g_sLineWinInfo{};
 inline sScatterWinInfo g_sScatterWinInfo{};
 
+/// Whether symbols take the vertical scale factors on both axes.
+inline bool g_bUseReelYScale = false;
+
 } // namespace JovLib
 
 /// The symbols under each pay line.

@@ -6,6 +6,7 @@
 class CJovAnalytics;
 
 inline constexpr char g_szGameName[] = "Zendara";
+inline constexpr char kPackageId[] = "com.quorvanegame.zendara";
 inline char g_szVersion[20] = "2.6.7";
 inline char g_szBuildVersion[20] = "???";
 inline int g_nOSMajor = 0;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 inline constexpr char kSentGiftsFile[] = "sg.dat";
@@ -18,7 +19,7 @@ public:
 
 protected:
     bool AppendHeader(int count);
-    bool AppendText(const char* text, std::size_t length);
+    bool AppendText(std::string_view text);
     bool Write(const char* name) const;
 
 private:

@@ -1,0 +1,57 @@
+#include "state/CommonSounds.h"
+
+#include "framework/audio/JovSoundManager.h"
+#include "state/AssetPaths.h"
+#include "state/PlayerState.h"
+
+namespace {
+
+// Waits here while it is unloaded, which is as long as the player is at a machine.
+CJovSound* s_pMenuMusic = nullptr;
+
+} // namespace
+
+void InitGlobalSounds() {
+    CJovSoundManager* manager = CJovSoundManager::SharedSoundManager();
+    manager->Init();
+    for (int sound = 0; sound < kNumCommonSounds; ++sound)
+        g_pSoundList[sound] = manager->Create(AppSound(g_szCommonSounds[sound]).c_str(), false);
+    s_pMenuMusic = g_pSoundList[kCommonSound_LobbyMusic];
+
+    const float volume = g_bMute ? 0 : static_cast<float>(g_nVolumeSfx) / 100;
+    manager->SetMixerVolume(kMixer_Master, 1);
+    manager->SetMixerVolume(kMixer_Music, volume);
+    manager->SetMixerVolume(kMixer_Sfx, volume);
+}
+
+void PlayCommonSound(eCommonSound sound, bool loop) {
+    if (g_pSoundList[sound])
+        g_pSoundList[sound]->Play(loop);
+}
+
+void StopCommonSound(eCommonSound sound) {
+    if (g_pSoundList[sound])
+        g_pSoundList[sound]->Stop();
+}
+
+void LoadMenuMusic() {
+    g_pSoundList[kCommonSound_LobbyMusic] = s_pMenuMusic;
+    g_bMainMenuMusicLoaded = true;
+}
+
+void PlayMenuMusic() {
+    LoadMenuMusic();
+    PlayCommonSound(kCommonSound_LobbyMusic, true);
+}
+
+void StopMenuMusic() {
+    StopCommonSound(kCommonSound_LobbyMusic);
+}
+
+void UnloadMenuMusic() {
+    StopMenuMusic();
+    if (g_pSoundList[kCommonSound_LobbyMusic]) {
+        g_pSoundList[kCommonSound_LobbyMusic] = nullptr;
+        g_bMainMenuMusicLoaded = false;
+    }
+}
