@@ -23,4 +23,5 @@ constexpr SMachineInfo g_sMX_Machine = {
     .reels = {.x = 144, .y = 171},
     .respinSounds = {.stem = "ow_respin", .shared = true},
     .symbols = g_sMX_SymbolInfo,
+    .bonus = &g_sMX_Bonus,
 };

@@ -22,4 +22,5 @@ constexpr SMachineInfo g_sTZ_Machine = {
     .model = &g_pMathModel_OV,
     .reels = {.x = 144, .y = 174},
     .symbols = g_sTZ_SymbolInfo,
+    .bonus = &g_sTZ_Bonus,
 };

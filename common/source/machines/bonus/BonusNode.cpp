@@ -1,0 +1,155 @@
+#include "machines/bonus/BonusNode.h"
+
+#include "framework/widgets/JovSpriteSheet.h"
+#include "state/Animation.h"
+#include "state/AssetPaths.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr engine::Tint kDecoyTint = {{128, 128, 128}, 192};
+
+} // namespace
+
+engine::Vec2 ToScreen(SSpot spot) {
+    return JovDesignToScreen(spot.x, spot.y);
+}
+
+CBonusNode CBonusNode::FromArt(const SBonusArt& art) {
+    CBonusNode made;
+    if (!art.file)
+        return made;
+    if (IsSheet(art.file))
+        made.m_node = made.m_sheet = CreateAnimation(art.file, IsHouseArt(art.file));
+    else
+        made.m_node = CJovSprite::create((IsHouseArt(art.file) ? AppImage(art.file) : GameImage(art.file)).c_str());
+    JovSetNodePosAnchor(made.m_node, art.at.x, art.at.y, art.anchor.x, art.anchor.y);
+    made.m_fit = art.fit;
+    made.SetScale(art.scale);
+    return made;
+}
+
+CBonusNode CBonusNode::FromLabel(const SBonusLabel& label, std::string_view text) {
+    CBonusNode made;
+    made.m_node = made.m_label = engine::Label::create(text, AppFont(label.font), engine::Alignment::Centre);
+    JovSetNodePosAnchor(made.m_node, label.at.x, label.at.y, label.anchor.x, label.anchor.y);
+    made.m_fit = label.fit;
+    made.SetScale(label.scale);
+    return made;
+}
+
+CBonusNode CBonusNode::FromShade(int opacity) {
+    CBonusNode made;
+    made.m_node = CJovSprite::CreateTexture(0, 0, kDesignWidth, kDesignHeight, 0, 0, 0, opacity);
+    return made;
+}
+
+void CBonusNode::SetVisible(bool visible) {
+    if (m_node)
+        m_node->setVisible(visible);
+}
+
+void CBonusNode::ShowAt(SSpot spot) {
+    MoveTo(spot);
+    Show();
+}
+
+bool CBonusNode::IsVisible() const {
+    return m_node && m_node->isVisible();
+}
+
+void CBonusNode::Remove() {
+    if (m_node)
+        m_node->removeFromParent();
+    *this = {};
+}
+
+void CBonusNode::MoveTo(SSpot spot) {
+    if (m_node)
+        m_node->setPosition(ToScreen(spot));
+}
+
+void CBonusNode::SetScale(float x, float y) {
+    const engine::Vec2 scale = FittedScale({x, y}, m_fit);
+    if (m_node)
+        m_node->setScale(scale.x, scale.y);
+}
+
+void CBonusNode::SetRotation(float degrees) {
+    if (m_node)
+        m_node->setRotation(degrees);
+}
+
+void CBonusNode::SetOpacity(int opacity) {
+    if (m_node)
+        m_node->setOpacity(opacity);
+}
+
+void CBonusNode::SetDecoy(bool decoy) {
+    if (!m_node)
+        return;
+    const engine::Tint tint = decoy ? kDecoyTint : engine::Tint{};
+    m_node->setColor(tint.color);
+    m_node->setOpacity(tint.opacity);
+}
+
+void CBonusNode::SetText(std::string_view text) {
+    if (m_label)
+        m_label->setText(text);
+}
+
+void CBonusNode::SetNumber(int number) {
+    SetText(std::to_string(number));
+}
+
+void CBonusNode::Play(int frameRate) {
+    if (m_sheet)
+        m_sheet->play(kJovAnim_Once, frameRate, kJovAnimForever);
+}
+
+void CBonusNode::Loop(int frameRate) {
+    if (m_sheet)
+        m_sheet->play(kJovAnim_Loop, frameRate, kJovAnimForever);
+}
+
+void CBonusNode::LoopFrom(int frame, int frameRate) {
+    SetFrame(frame);
+    if (m_sheet)
+        m_sheet->play(kJovAnim_LoopFromCurrent, frameRate, kJovAnimForever);
+}
+
+void CBonusNode::Stop() {
+    if (m_sheet)
+        m_sheet->stop();
+}
+
+void CBonusNode::SetFrame(int frame) {
+    if (m_sheet)
+        m_sheet->setFrame(frame);
+}
+
+bool CBonusNode::HasReachedFrame(int frame) const {
+    return !m_sheet || m_sheet->GetCurrentFrame() >= std::min(frame, m_sheet->GetFrameCount());
+}
+
+bool CBonusNode::HasPlayed() const {
+    return !m_sheet || m_sheet->IsOnLastFrame();
+}
+
+void CBonusNode::Run(engine::Action* action) {
+    StopAction();
+    if (m_node)
+        m_action = m_node->runAction(action);
+}
+
+void CBonusNode::StopAction() {
+    if (m_action)
+        m_action->stop();
+    m_action.reset();
+}
+
+engine::Action* CBonusNode::ScaleAction(float seconds, float scale) const {
+    const engine::Vec2 fitted = FittedScale(scale, m_fit);
+    return engine::act::scaleTo(seconds, fitted.x, fitted.y);
+}

@@ -1,0 +1,96 @@
+#include "machines/bonus/BonusPlans.h"
+
+#include "framework/core/JovDebug.h"
+#include "framework/core/JovRandom.h"
+#include "framework/slots/JovMathModel.h"
+#include "math/MathModels.h"
+#include "state/Globals.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLargestStep = 5;
+constexpr int kHighestDecoyBase = 10000;
+
+bool DrawEnding(const SPickRules& rules, bool allPicked) {
+    switch (rules.ending) {
+    case eEnding::kAlways: return true;
+    case eEnding::kUnlessAllPicked: return !allPicked;
+    case eEnding::kCoinWhenAllPicked: return !allPicked || DrawBelow(2, rules.generator) == 1;
+    case eEnding::kNever: break;
+    }
+    return false;
+}
+
+} // namespace
+
+int DrawBelow(int range, eGenerator generator) {
+    range = std::max(range, 1);
+    return generator == eGenerator::kCombined ? static_cast<int>(JovRand() % range) : JovRandomInt(range);
+}
+
+int DrawBonusAward(eAwardRounds rounds, bool timesLines) {
+    const bool asModel = rounds == eAwardRounds::kAsModel;
+    const int fixedCount = rounds == eAwardRounds::kOne ? 1 : 2;
+    const int count = asModel ? g_pCurrentMathModel->GetBonusRoundCount(g_nBonusWinCount) : fixedCount;
+
+    int total = 0;
+    for (int round = 1; round <= count; ++round) {
+        const int award = g_pCurrentMathModel->GetBonusWin(g_nBonusWinCount, round, -1);
+        if (asModel)
+            JovDebugLogInfo("Round %d Bonus has award of %d\n", round, award);
+        total += timesLines ? award * g_nNumLines : award;
+    }
+    JOV_CHECK(total >= 0);
+    return std::max(total, 0);
+}
+
+int DealingStep(int total, int picks) {
+    return std::clamp(total / std::max(picks, 1), 1, kLargestStep);
+}
+
+std::vector<int> DealPieces(int total, int count, int step, eGenerator generator) {
+    if (count <= 0)
+        return {};
+    step = std::min(step, total / count);
+    std::vector<int> pieces(count, step);
+    for (int rest = total - count * step; rest > 0;) {
+        const int chunk = std::clamp(step, 1, rest);
+        pieces[DrawBelow(count, generator)] += chunk;
+        rest -= chunk;
+    }
+    return pieces;
+}
+
+std::vector<int> MakeDecoys(std::span<const int> pieces, int count, const SDecoyRules& rules, eGenerator generator) {
+    int lowest = kHighestDecoyBase;
+    int highest = 0;
+    for (int piece : pieces) {
+        lowest = std::min(lowest, piece);
+        highest = std::max(highest, piece);
+    }
+    const int span = std::max(highest - lowest, rules.leastSpan);
+
+    std::vector<int> decoys(std::max(count, 0));
+    for (int& decoy : decoys)
+        decoy = lowest + (DrawBelow(span, generator) + rules.step - 1) / rules.step * rules.step;
+    return decoys;
+}
+
+SPickPlan PlanPicks(const SPickRules& rules, int items, int picks, int total) {
+    if (total <= 0)
+        return {.picks = 0, .values = std::vector<int>(items)};
+
+    picks = std::clamp(picks, 1, items);
+    const bool wantsMarker = DrawEnding(rules, picks == items);
+    if (picks > total)
+        picks = std::max(total - rules.tinyTotalSpare, 1);
+    const int paying = wantsMarker && picks > 1 ? picks - 1 : picks;
+
+    std::vector<int> values = DealPieces(total, paying, DealingStep(total, picks), rules.generator);
+    const std::vector<int> decoys = MakeDecoys(values, items - picks, rules.decoys, rules.generator);
+    values.resize(picks);
+    values.insert(values.end(), decoys.begin(), decoys.end());
+    return {.picks = picks, .values = std::move(values)};
+}

@@ -1,0 +1,258 @@
+#include "machines/bonus/BonusScreen.h"
+
+#include "framework/core/JovLib.h"
+#include "framework/core/JovString.h"
+#include "shell/SceneFactory.h"
+#include "shell/Transitions.h"
+#include "state/Globals.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kLongestFrame = 1.0f / 30;
+constexpr float kReturnFade = 0.1f;
+constexpr const char* kAmountFont = "futura_gold_bold_112.fnt";
+constexpr const char* kFormulaFont = "calibri_bold_white_36.fnt";
+
+engine::Action* EnteringAction(const SBonusIntro& intro) {
+    switch (intro.kind) {
+    case eIntro::kSlide: return engine::act::moveTo(intro.enter, ToScreen(intro.art.at));
+    case eIntro::kFade: return engine::act::fadeIn(intro.enter);
+    default: return engine::act::delay(0);
+    }
+}
+
+// What the game screen would have counted into the balance: the play's line wins and the award.
+void PayWithoutGameScreen() {
+    g_nCreditsAvailable += g_nGameWin + g_nBonusTotal * g_nCreditsPerLine * g_nRespinMultiplier * g_nWinMultiplier;
+    g_nGameWin = 0;
+    g_nBonusTotal = 0;
+    g_bFromBonus = false;
+}
+
+} // namespace
+
+bool CBonusScreen::init() {
+    g_nBonusTotal = Settle();
+    Keep(AddArt({.file = m_info.background, .at = {0, 0}, .anchor = kTopLeft, .z = 0}));
+    for (const SBonusArt& art : m_info.scenery)
+        Keep(AddArt(art));
+    BuildStage();
+    enableTouches();
+    return !(m_info.needsArt && m_lacksArt);
+}
+
+void CBonusScreen::onEnter() {
+    CScreen::onEnter();
+    CreateSounds();
+    m_prompt = Keep(AddHiddenArt(m_info.prompt));
+    scheduleUpdate();
+}
+
+void CBonusScreen::onExit() {
+    m_sounds.clear();
+    CScreen::onExit();
+}
+
+void CBonusScreen::update(float dt) {
+    AdvanceServerClock(dt);
+    if (m_info.clampsFrameTime)
+        dt = std::min(dt, kLongestFrame);
+    m_fTimer += dt;
+
+    switch (m_phase) {
+    case kPhase_Enter: m_phase = kPhase_IntroEnter; break;
+    case kPhase_IntroEnter:
+        m_phase = kPhase_Intro;
+        ResetTimer();
+        BeginIntro();
+        break;
+    case kPhase_Intro:
+        if (IsIntroOver())
+            EndIntro();
+        break;
+    case kPhase_Play: Play(dt); break;
+    case kPhase_OutroEnter:
+        m_phase = kPhase_Outro;
+        ResetTimer();
+        BeginOutro();
+        break;
+    case kPhase_Outro:
+        if (Waited(m_info.outro.seconds))
+            EndOutro();
+        break;
+    case kPhase_Exit: ReturnToGame(); break;
+    case kPhase_Gone: break;
+    }
+}
+
+void CBonusScreen::BeginIntro() {
+    const SBonusIntro& intro = m_info.intro;
+    if (intro.shade > 0)
+        m_introShade = Keep(AddShade(intro.shade));
+    m_intro = Keep(AddArt(intro.art));
+    if (m_info.sounds.loopStart == eLoopStart::kWithIntro)
+        LoopSound(m_info.sounds.loop);
+    PlaySound(m_info.sounds.intro);
+
+    if (intro.kind == eIntro::kSheet) {
+        m_intro.Play();
+        return;
+    }
+    if (intro.kind == eIntro::kSlide)
+        m_intro.MoveTo(intro.from);
+    if (intro.kind == eIntro::kFade)
+        m_intro.SetOpacity(0);
+    engine::Action* entering = EnteringAction(intro);
+    if (intro.fromScale != 1) {
+        m_intro.SetScale(intro.fromScale * intro.art.scale);
+        entering = engine::act::spawn({entering, m_intro.ScaleAction(intro.enter, intro.art.scale)});
+    }
+    m_intro.Run(engine::act::sequence({entering, engine::act::delay(intro.hold), engine::act::fadeOut(intro.fade)}));
+}
+
+bool CBonusScreen::IsIntroOver() {
+    const SBonusIntro& intro = m_info.intro;
+    if (intro.kind == eIntro::kSheet || !intro.art.file)
+        return m_intro.HasPlayed() && Waited(intro.hold);
+    return m_intro.IsActionDone();
+}
+
+void CBonusScreen::EndIntro() {
+    m_intro.Remove();
+    m_introShade.Remove();
+    JovPurgeData(kJovPurge_All);
+    if (g_nBonusTotal == 0) {
+        EndPlay();
+        return;
+    }
+    if (m_info.sounds.loopStart == eLoopStart::kAfterIntro)
+        LoopSound(m_info.sounds.loop);
+    m_phase = kPhase_Play;
+    ResetTimer();
+    BeginPlay();
+}
+
+void CBonusScreen::BeginOutro() {
+    const SBonusOutro& outro = m_info.outro;
+    const std::string amount = FormatCredits(g_nBonusTotal * g_nCreditsPerLine);
+    const std::string formula = JovFormat("%llu X $%s = %s", static_cast<unsigned long long>(g_nBonusTotal),
+                                          FormatCredits(g_nCreditsPerLine, false, false).c_str(), amount.c_str());
+    m_prompt.Hide();
+    m_outro = {
+        outro.shade > 0 ? AddShade(outro.shade) : CBonusNode(),
+        AddArt(outro.art),
+        AddLabel({.at = {kMidScreen.x, outro.amountY}, .font = kAmountFont, .z = kBonusZTotals}, amount),
+        AddLabel({.at = {kMidScreen.x, outro.formulaY}, .font = kFormulaFont, .z = kBonusZTotals}, formula),
+    };
+    StopSound(m_info.sounds.loop);
+    PlaySound(m_info.sounds.outro);
+}
+
+void CBonusScreen::EndOutro() {
+    m_phase = kPhase_Exit;
+    if (m_info.outro.staysToTheEnd)
+        return;
+    for (CBonusNode& node : m_outro)
+        node.Remove();
+    JovPurgeData(kJovPurge_All);
+}
+
+void CBonusScreen::ReturnToGame() {
+    m_phase = kPhase_Gone;
+    unscheduleUpdate();
+    g_eNextScene = static_cast<eGameScene>(m_info.gameScene);
+    engine::Scene* next = SceneClassFactory(g_eNextScene);
+    if (!next) {
+        PayWithoutGameScreen();
+        g_eNextScene = kScene_Lobby;
+        next = SceneClassFactory(g_eNextScene);
+    }
+    FadeToScene(next, kReturnFade);
+}
+
+void CBonusScreen::touchEnded(const engine::Touch& touch) {
+    if (m_phase != kPhase_Play)
+        return;
+    m_touch = touch.location;
+    OnTouch();
+}
+
+bool CBonusScreen::IsHit(const SDesignRect& box) const {
+    return box.width > 0 && box.Contains(m_touch);
+}
+
+CBonusNode CBonusScreen::Add(CBonusNode node, int z) {
+    if (node) {
+        addChild(node.Node(), z);
+        m_board.emplace_back(node.Node());
+    } else {
+        m_lacksArt = true;
+    }
+    return node;
+}
+
+CBonusNode CBonusScreen::AddArt(const SBonusArt& art) {
+    return art.file ? Add(CBonusNode::FromArt(art), art.z) : CBonusNode();
+}
+
+CBonusNode CBonusScreen::AddHiddenArt(const SBonusArt& art) {
+    CBonusNode node = AddArt(art);
+    node.Hide();
+    return node;
+}
+
+CBonusNode CBonusScreen::AddLabel(const SBonusLabel& label, std::string_view text) {
+    return Add(CBonusNode::FromLabel(label, text), label.z);
+}
+
+CBonusNode CBonusScreen::AddHiddenLabel(const SBonusLabel& label, std::string_view text) {
+    CBonusNode node = AddLabel(label, text);
+    node.Hide();
+    return node;
+}
+
+CBonusNode CBonusScreen::AddShade(int opacity, int z) {
+    return Add(CBonusNode::FromShade(opacity), z);
+}
+
+CBonusNode CBonusScreen::Keep(CBonusNode node) {
+    std::erase_if(m_board, [&](const engine::Node* onBoard) { return onBoard == node.Node(); });
+    return node;
+}
+
+void CBonusScreen::ClearBoard() {
+    for (engine::Node* node : m_board)
+        node->removeFromParent();
+    m_board.clear();
+    JovPurgeData(kJovPurge_All);
+}
+
+void CBonusScreen::CreateSounds() {
+    const SBonusSounds& sounds = m_info.sounds;
+    for (const char* file : sounds.Files())
+        m_sounds.push_back({file, CSoundHandle(GameSound(file), file == sounds.loop)});
+}
+
+CSoundHandle* CBonusScreen::FindSound(const char* file) {
+    if (!file)
+        return nullptr;
+    const auto found = std::ranges::find(m_sounds, std::string_view(file), &SSound::file);
+    return found == m_sounds.end() ? nullptr : &found->handle;
+}
+
+void CBonusScreen::PlaySound(const char* file) {
+    if (CSoundHandle* sound = FindSound(file))
+        sound->Play();
+}
+
+void CBonusScreen::LoopSound(const char* file) {
+    if (CSoundHandle* sound = FindSound(file))
+        sound->Play(true);
+}
+
+void CBonusScreen::StopSound(const char* file) {
+    if (CSoundHandle* sound = FindSound(file))
+        sound->Stop();
+}

@@ -1,0 +1,104 @@
+// The frame of every bonus game. The award is fixed before anything is shown; the intro runs, the game is played, the
+// outro shows the total, and the machine's game screen is built anew and pays it.
+//
+// A game supplies Settle, BeginPlay, Play and OnTouch, keeps its own states with ResetTimer and Waited, and ends with
+// EndPlay.
+#pragma once
+
+#include "framework/audio/SoundHandle.h"
+#include "machines/bonus/BonusNode.h"
+#include "shell/Screen.h"
+
+#include <vector>
+
+class CBonusScreen : public CScreen {
+public:
+    enum ePhase {
+        kPhase_Enter = 1,
+        kPhase_IntroEnter,
+        kPhase_Intro,
+        kPhase_Play,
+        kPhase_OutroEnter,
+        kPhase_Outro,
+        kPhase_Exit,
+        kPhase_Gone
+    };
+
+    explicit CBonusScreen(const SBonusInfo& info) : m_info(info) {}
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) final;
+    void touchEnded(const engine::Touch& touch) final;
+
+    int ScreenId() const final { return m_info.gameScene + 1; }
+    const SBonusInfo& Info() const { return m_info; }
+    ePhase Phase() const { return m_phase; }
+
+protected:
+    // Draws the award, in line bets, and plans how it will be found. A game worth 0 is not played.
+    virtual int Settle() = 0;
+    // For what stands on the screen before the intro.
+    virtual void BuildStage() {}
+    virtual void BeginIntro();
+    virtual bool IsIntroOver();
+    virtual void BeginPlay() = 0;
+    virtual void Play(float dt) = 0;
+    // A finger lifted during play. Ask IsHit where.
+    virtual void OnTouch() {}
+    virtual void BeginOutro();
+
+    // The outro begins with the next frame.
+    void EndPlay() { m_phase = kPhase_OutroEnter; }
+
+    void ResetTimer() { m_fTimer = 0; }
+    float Timer() const { return m_fTimer; }
+    bool Waited(float seconds) const { return m_fTimer > seconds; }
+
+    // Whether the touch that OnTouch reports lies in the box.
+    bool IsHit(const SDesignRect& box) const;
+
+    // These put a node on the board, which ClearBoard takes away.
+    CBonusNode AddArt(const SBonusArt& art);
+    CBonusNode AddHiddenArt(const SBonusArt& art);
+    CBonusNode AddLabel(const SBonusLabel& label, std::string_view text = "");
+    CBonusNode AddHiddenLabel(const SBonusLabel& label, std::string_view text = "");
+    CBonusNode AddShade(int opacity, int z = kBonusZShade);
+    // Takes the node off ClearBoard's list, and answers it.
+    CBonusNode Keep(CBonusNode node);
+    void ClearBoard();
+
+    CBonusNode& Prompt() { return m_prompt; }
+    CBonusNode& Intro() { return m_intro; }
+
+    // `file` is one of the description's sounds, or null.
+    void PlaySound(const char* file);
+    void LoopSound(const char* file);
+    void StopSound(const char* file);
+
+private:
+    struct SSound {
+        std::string_view file;
+        CSoundHandle handle;
+    };
+
+    CBonusNode Add(CBonusNode node, int z);
+    CSoundHandle* FindSound(const char* file);
+    void CreateSounds();
+    void EndIntro();
+    void EndOutro();
+    void ReturnToGame();
+
+    const SBonusInfo& m_info;
+    ePhase m_phase = kPhase_Enter;
+    float m_fTimer = 0;
+    engine::Vec2 m_touch;
+    bool m_lacksArt = false;
+    std::vector<SSound> m_sounds;
+    std::vector<engine::RefPtr<engine::Node>> m_board;
+    CBonusNode m_intro;
+    CBonusNode m_introShade;
+    CBonusNode m_prompt;
+    std::vector<CBonusNode> m_outro;
+};
