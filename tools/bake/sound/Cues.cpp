@@ -35,8 +35,9 @@ constexpr SCue kCues[] = {
     {"shuffle", Shuffle, 1.5, kSoft},
     {"ball", Ball, 0.35, kSoft, kDry},
     {"tumble", Tumble, 1, kSoft, kDry},
-    {.name = "wheel_spin", .play = WheelSpin, .seconds = 6, .loudness = kSoft, .room = kDry, .loops = true},
+    {.name = "wheel_spin", .play = WheelSpin, .seconds = 7.5, .loudness = kSoft, .room = kDry, .loops = true},
     {"wheel_slow", WheelSlowing, 2.5, kSoft, kDry},
+    {"wheel_crawl", WheelCrawling, 2, kSoft, kDry},
 
     {"spin", SpinTune, 2.85, kBackground},
     {"free_spin", FreeSpinTune, 2.35, kOrdinary},
@@ -78,22 +79,55 @@ constexpr SHint kSymbolHints[] = {
 };
 
 constexpr SHint kHints[] = {
-    {"reel_spin", "spin"},   {"respin", "free_spin"},    {"loop", "music"},
-    {"music", "music"},      {"intro", "intro"},         {"logo", "intro"},
-    {"welcome", "intro"},    {"outro", "fanfare"},       {"trumpets", "fanfare"},
-    {"congrats", "fanfare"}, {"go_to", "big_win"},       {"well_done", "big_win"},
-    {"good_job", "jingle"},  {"lucky", "jingle"},        {"extra", "sparkle"},
-    {"bling", "sparkle"},    {"wild_reel", "sparkle"},   {"collect", "collect"},
-    {"cash", "coin"},        {"prize", "coin"},          {"empty", "lose"},
-    {"lose", "lose"},        {"better_luck", "lose"},    {"blank", "pop_down"},
-    {"press_to", "prompt"},  {"instructions", "prompt"}, {"find_your", "prompt"},
-    {"_mc_", "prompt"},      {"handle", "lever"},        {"spin_slow", "wheel_slow"},
-    {"_spin", "wheel_spin"}, {"_stop", "reel_stop"},     {"bullseye", "bullseye"},
-    {"arrow", "arrow"},      {"_fall", "fall"},          {"shuffle", "shuffle"},
-    {"_ding", "ding"},       {"_hit", "ding"},           {"card_flip", "card"},
-    {"discard", "pop_down"}, {"_hold", "pop"},           {"_on.", "pop"},
-    {"_off.", "pop_down"},   {"thumb", "card"},          {"drop_balls", "tumble"},
-    {"ball_enter", "pop"},   {"_ball", "ball"},          {"btn", "click"},
+    {"reel_spin", "spin"},
+    {"respin", "free_spin"},
+    {"loop", "music"},
+    {"music", "music"},
+    {"intro", "intro"},
+    {"logo", "intro"},
+    {"welcome", "intro"},
+    {"outro", "fanfare"},
+    {"trumpets", "fanfare"},
+    {"congrats", "fanfare"},
+    {"go_to", "big_win"},
+    {"well_done", "big_win"},
+    {"good_job", "jingle"},
+    {"lucky", "jingle"},
+    {"extra", "sparkle"},
+    {"bling", "sparkle"},
+    {"wild_reel", "sparkle"},
+    {"collect", "collect"},
+    {"cash", "coin"},
+    {"prize", "coin"},
+    {"empty", "lose"},
+    {"lose", "lose"},
+    {"better_luck", "lose"},
+    {"blank", "pop_down"},
+    {"press_to", "prompt"},
+    {"instructions", "prompt"},
+    {"find_your", "prompt"},
+    {"_mc_", "prompt"},
+    {"handle", "lever"},
+    {"spin_slow2", "wheel_crawl"},
+    {"spin_slow", "wheel_slow"},
+    {"_spin", "wheel_spin"},
+    {"_stop", "reel_stop"},
+    {"bullseye", "bullseye"},
+    {"arrow", "arrow"},
+    {"_fall", "fall"},
+    {"shuffle", "shuffle"},
+    {"_ding", "ding"},
+    {"_hit", "ding"},
+    {"card_flip", "card"},
+    {"discard", "pop_down"},
+    {"_hold", "pop"},
+    {"_on.", "pop"},
+    {"_off.", "pop_down"},
+    {"thumb", "card"},
+    {"drop_balls", "tumble"},
+    {"ball_enter", "pop"},
+    {"_ball", "ball"},
+    {"btn", "click"},
 };
 
 std::string_view FirstHint(std::span<const SHint> hints, std::string_view fileName, std::string_view otherwise) {
@@ -105,6 +139,10 @@ std::string_view FirstHint(std::span<const SHint> hints, std::string_view fileNa
 }
 
 } // namespace
+
+std::span<const SCue> AllCues() {
+    return kCues;
+}
 
 const SCue& FindCue(std::string_view kind) {
     return FindNamed(kCues, kind, "kind of sound");

@@ -17,6 +17,7 @@ struct SCue {
     double tempo = 112;
 };
 
+std::span<const SCue> AllCues();
 const SCue& FindCue(std::string_view kind);
 
 /// The kind that the words of a file's name suggest.

@@ -133,8 +133,12 @@ void WheelSpin(SBand& band) {
 }
 
 void WheelSlowing(SBand& band) {
-    // The longer the sound, the slower the wheel has become by its end.
-    for (double at = 0; at < band.seconds - 0.1; at += 0.18 + 0.12 * at)
+    for (double at = 0; at < band.seconds - 0.1; at += 0.2 + 0.12 * at)
+        Peg(band, at);
+}
+
+void WheelCrawling(SBand& band) {
+    for (double at = 0; at < band.seconds - 0.1; at += 0.36 + 0.5 * at)
         Peg(band, at);
 }
 

@@ -29,5 +29,6 @@ void Tumble(SBand& band);
 
 void WheelSpin(SBand& band);
 void WheelSlowing(SBand& band);
+void WheelCrawling(SBand& band);
 
 } // namespace bake::sound

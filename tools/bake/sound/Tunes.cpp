@@ -210,12 +210,13 @@ void Chase(SBand& band) {
 }
 
 void ChaseSlowing(SBand& band) {
-    double gap = 0.07;
+    // In step with the light of the level-up round: four quick moves, then each a thirtieth of a second slower.
+    double gap = 1.0 / 30;
     double at = 0;
     for (int i = 0; at < band.seconds - 0.3; ++i, at += gap) {
         band.Play(band.backing, at, ChaseNote(i), 0.05, 0.7);
         band.track.Add(at, Knock(1300, 0.03), 0.2);
-        gap += i >= 4 ? 1.0 / 30 : 0;
+        gap += i >= 3 ? 1.0 / 30 : 0;
     }
 }
 
