@@ -1,0 +1,16 @@
+# Writes OUTPUT: a checksum of the sources in each subfolder of the baker. A baked file is due again when the code that
+# painted it changes, but not when the baker is merely linked against a newer game.
+file(GLOB entries RELATIVE "${CMAKE_CURRENT_LIST_DIR}" "${CMAKE_CURRENT_LIST_DIR}/*")
+set(rows "")
+foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY "${CMAKE_CURRENT_LIST_DIR}/${entry}")
+        file(GLOB_RECURSE sources "${CMAKE_CURRENT_LIST_DIR}/${entry}/*")
+        set(checksum "")
+        foreach(source IN LISTS sources)
+            file(SHA1 "${source}" part)
+            string(SHA1 checksum "${checksum}${part}")
+        endforeach()
+        string(APPEND rows "    {\"${entry}\", \"${checksum}\"},\n")
+    endif()
+endforeach()
+file(WRITE "${OUTPUT}" "constexpr std::pair<std::string_view, std::string_view> kSourceDigests[] = {\n${rows}};\n")
