@@ -5,6 +5,7 @@
 #include "framework/core/JovSettings.h"
 #include "framework/widgets/JovPlace.h"
 #include "framework/widgets/JovShadowLabelBMFont.h"
+#include "services/AppceleratorWrapper.h"
 #include "shell/SceneLogo.h"
 #include "shell/Transitions.h"
 #include "state/GiftFiles.h"
@@ -87,6 +88,8 @@ void CScenePreload::OnStateReadData() {
 void CScenePreload::OnStateCleanUp() {
     if (m_time <= kStepSeconds)
         return;
+    if (g_pAppcelerator)
+        g_pAppcelerator->Init(JovLib::g_sSettings.cloudAppKey.c_str(), std::atoi(g_szBuildVersion), g_nDataBuildNum);
     m_state = kStoreCheckEnter;
 }
 
