@@ -5,11 +5,13 @@
 #pragma once
 
 #include "game/GameState.h"
+#include "game/HelpPopup.h"
 #include "game/Hud.h"
 #include "game/TouchPoint.h"
-#include "platform/engine/Scene.h"
+#include "game/rules/LevelPrize.h"
 #include "shell/CountUp.h"
-#include "state/GameScene.h"
+#include "shell/Popup.h"
+#include "shell/Screen.h"
 #include "state/PlayState.h"
 
 #include <memory>
@@ -18,37 +20,27 @@ class CAwardLoops;
 class CBonusRound;
 class CCoinShower;
 class CDoubleUp;
-class CHelpPopup;
-class CPopup;
+class CJovRadioMenu;
 class CSubMenu;
 class CWandShow;
-class CWandWindow;
 class CWinCoins;
 
-enum eIdleFeature : int {
-    kIdleFeature_None = -1,
-    kIdleFeature_Experience = 0,
-    kIdleFeature_BonusPiece = 1,
-    kIdleFeature_FrenzySpins = 2,
-    kIdleFeature_BigWin = 3,
-};
-
-enum eHelpPopup : int;
-
-class CGameBase : public engine::Layer {
+class CGameBase : public CScreen {
 public:
     CGameBase();
     ~CGameBase() override;
 
     static engine::Scene* scene();
 
-    virtual bool init();
+    bool init() override;
     void onEnter() override;
     void onExit() override;
     void update(float dt) override;
     void touchEnded(const engine::Touch& touch) override;
     void backKeyPressed() override;
 
+    int ScreenId() const override;
+    int State() const override { return m_eState; }
     eGameState GetState() const { return m_eState; }
 
     virtual void ShowSubMenuPopup();
@@ -240,13 +232,13 @@ protected:
     // before it reaches g_nGameWin adds it there first.
     virtual void SettleWinnings();
 
-    CHud& Hud() { return *m_hud; }
+    CHud& Hud() { return m_hud; }
 
     void StartMultiplierTab(bool in);
     void UpdateAllPays();
-    void ShowFreeSpinHeader(bool show);
-    void UpdateTimedSale();
-    void LoadSaleStarBurst();
+    void ShowFreeSpinHeader(bool show) { m_hud.ShowFreeSpinHeader(show); }
+    void UpdateTimedSale() { m_hud.UpdateTimedSale(); }
+    void LoadSaleStarBurst() { m_hud.LoadSaleBadge(); }
 
     void LaunchWinCoins(bool atRandomAngles);
     void StopAwardLoop();
@@ -257,10 +249,10 @@ protected:
     bool CreateCoinExplosion() { return false; }
     void DestroyCoinExplosion() {}
 
-    void ShowHelpPopup(eHelpPopup popup);
-    void HideHelpPopup();
+    void ShowHelpPopup(eHelpPopup popup) { m_helpPopup.Show(*this, popup); }
+    void HideHelpPopup() { m_helpPopup.Hide(); }
     bool CreateFreeSpinIntro();
-    void DestroyFreeSpinIntro() { ClosePopup(); }
+    void DestroyFreeSpinIntro() { m_popup.Close(); }
     bool CreateWandPopup();
     void DestroyWandPopup();
 
@@ -310,34 +302,44 @@ private:
 
     void DispatchState();
     bool CreateHud();
+    void UpdateMultiplierTab();
     void SetLineBetStep(int denomIndex);
+    void SetMuted(bool muted);
     void LeaveForLobby();
     // Hands back to the step that follows a play's experience.
     void ResumeAfterPresentation();
 
-    // One window is open at a time. False for one that could not be built.
-    bool OpenPopup(std::unique_ptr<CPopup> popup);
-    void ClosePopup();
+    // Opens m_popup with the large window that most presentations use.
+    CJovSprite* OpenLargeWindow(const char* art);
+    // Answers whether all of m_popup could be built; if not, it is taken away.
+    bool KeepPopupIfComplete();
 
+    void AddWandChoices(engine::Node& window);
+    void AddWandAdvice(engine::Node& window);
     void ChooseWandRow(STouchPoint point);
     bool CreateWandSummary();
-    void DestroyWandSummary() { ClosePopup(); }
+    void DestroyWandSummary() { m_popup.Close(); }
     bool CreateFreePlaySummary();
-    void DestroyFreePlaySummary() { ClosePopup(); }
+    void DestroyFreePlaySummary() { m_popup.Close(); }
     bool CreateUnlockedGamePopup();
     void DestroyUnlockedGamePopup();
 
     bool CreateBuyCoinsPopup();
-    void DestroyBuyCoinsPopup() { ClosePopup(); }
+    void DestroyBuyCoinsPopup() { m_popup.Close(); }
     bool CreateWatchVideoForCoinsPopup();
-    void DestroyWatchVideoForCoinsPopup() { ClosePopup(); }
+    void DestroyWatchVideoForCoinsPopup() { m_popup.Close(); }
     bool CreateWatchVideoBackground();
     void DestroyWatchVideoBackground();
+
+    void ShowVideoResult(const char* text);
 
     bool CreateLevelUpPopup();
     void DestroyLevelUpPopup();
     bool CreateBonusRound();
     void DestroyBonusRound();
+    void DrawLevelPrize();
+    void PayPrizeWand();
+    void GrantUnlock();
     void SettleLevelUp();
 
     bool CreateDoubleUp();
@@ -347,21 +349,28 @@ private:
     void StartDoubleUpButtonBounce() {}
     void StopDoubleUpButtonBounce() {}
 
-    std::unique_ptr<CHud> m_hud;
+    CHud m_hud;
+    CHelpPopup m_helpPopup;
     std::unique_ptr<CWinCoins> m_winCoins;
-    std::unique_ptr<CHelpPopup> m_helpPopup;
     std::unique_ptr<CAwardLoops> m_awardLoops;
 
     // Each of these exists only while it is on the screen.
     std::unique_ptr<CSubMenu> m_subMenu;
-    std::unique_ptr<CPopup> m_popup;
-    std::unique_ptr<CWandWindow> m_wandWindow;
     std::unique_ptr<CWandShow> m_wandShow;
     std::unique_ptr<CCoinShower> m_windfall;
     std::unique_ptr<CCoinShower> m_rain;
     std::unique_ptr<CDoubleUp> m_doubleUp;
     std::unique_ptr<CBonusRound> m_bonusRound;
 
+    // One window is open at a time; the pointers are into the two that change while they show.
+    CPopup m_popup;
+    CJovRadioMenu* m_wandRows = nullptr;
     engine::Label* m_videoMessage = nullptr;
+
+    // What the level-up round has yet to hand over.
+    std::uint64_t m_unpaidPrize = 0;
+    bool m_prizeWandUnpaid = false;
+    SLevelPrize m_levelPrize;
+
     float m_fStatusTimer = 0;
 };

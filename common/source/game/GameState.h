@@ -109,3 +109,12 @@ constexpr bool IsBonusRoundState(eGameState state) {
 constexpr bool IsDoubleUpState(eGameState state) {
     return state >= kState_DoubleUpEnter && state <= kState_DoubleUpExit;
 }
+
+// What a slot machine puts on the reels after a dry spell.
+enum eIdleFeature : int {
+    kIdleFeature_None = -1,
+    kIdleFeature_Experience = 0,
+    kIdleFeature_BonusPiece = 1,
+    kIdleFeature_FrenzySpins = 2,
+    kIdleFeature_BigWin = 3,
+};

@@ -1,14 +1,15 @@
 // Where a touch ended, for comparing with rectangles of the design space.
 #pragma once
 
-struct SDesignRect {
-    int x, y, width, height;
-};
+#include "framework/widgets/JovLayout.h"
 
 // In screen points, with y measured from the top.
 struct STouchPoint {
     float x = 0;
     float y = 0;
+
+    // From the engine's coordinates, whose y grows upward.
+    static STouchPoint FromWindow(engine::Vec2 location);
 
     // Edges count as inside.
     bool IsIn(const SDesignRect& rect) const;

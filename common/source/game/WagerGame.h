@@ -52,7 +52,7 @@ protected:
     void OnStateAddExperienceEnter() override;
     void OnStateAddExperience() override;
 
-    // The lines or the line bet have changed, by a button, a wand or a new level.
+    // The lines or the line bet have changed, by a button or a wand.
     virtual void OnBetChanged() {}
     // A bet has been taken and added to the progressive pool.
     virtual void OnBetPlaced() { UpdateBigWinMessage(); }
