@@ -27,8 +27,8 @@ class CMainLoop {
 public:
     CMainLoop(CWindow& window, engine::Application& application) : m_window(window), m_application(application) {}
 
-    void Run() {
-        while (!m_closed && !s_signalled && !m_director.hasEnded()) {
+    void Run(const std::function<bool()>& isStuck) {
+        while (!m_closed && !s_signalled && !m_director.hasEnded() && !isStuck()) {
             SDL_Event event;
             if (m_inBackground && SDL_WaitEventTimeout(&event, kSignalPollMilliseconds))
                 Handle(event);
@@ -115,8 +115,8 @@ private:
 
 } // namespace
 
-void RunMainLoop(CWindow& window, engine::Application& application) {
+void RunMainLoop(CWindow& window, engine::Application& application, const std::function<bool()>& isStuck) {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, [](int) { s_signalled = 1; });
-    CMainLoop(window, application).Run();
+    CMainLoop(window, application).Run(isStuck);
 }

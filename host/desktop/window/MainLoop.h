@@ -4,6 +4,8 @@
 #include "host/desktop/window/Window.h"
 #include "platform/engine/Application.h"
 
+#include <functional>
+
 /// Returns when the game has ended itself, or has been sent to the background, where it saves, by a closed window,
-/// SIGINT or SIGTERM.
-void RunMainLoop(CWindow& window, engine::Application& application);
+/// SIGINT, SIGTERM or `isStuck`, which is asked after each frame.
+void RunMainLoop(CWindow& window, engine::Application& application, const std::function<bool()>& isStuck);
