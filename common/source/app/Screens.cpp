@@ -1,5 +1,7 @@
 #include "app/Screens.h"
 
+#include "machines/SlotMachine.h"
+#include "machines/SlotMachines.h"
 #include "shell/SceneCredits.h"
 #include "shell/SceneFactory.h"
 
@@ -19,4 +21,10 @@ constexpr SScreenEntry kScreens[] = {
 void RegisterScreens() {
     for (const SScreenEntry& screen : kScreens)
         RegisterScene(screen.id, screen.scene);
+
+    for (const SMachineInfo* machine : GetSlotMachines()) {
+        RegisterScene(machine->gameScene, [machine] { return CreateSlotGameScene(*machine); });
+        RegisterScene(machine->BonusScene(), [machine] { return CreateSlotBonusScene(*machine); });
+        RegisterScene(machine->HelpScene(), [machine] { return CreateSlotHelpScene(*machine); });
+    }
 }

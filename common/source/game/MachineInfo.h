@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/slots/SymbolInfo.h"
-#include "game/HelpScreenInfo.h"
+#include "state/GameScene.h"
 
 #include <array>
 #include <span>
@@ -49,8 +49,8 @@ struct SMachineHelp {
 };
 
 struct SMachineInfo {
-    const char* code = nullptr; // as in the catalogue; in lower case it begins the name of every file
-    int gameScene = 0;          // the ids of the bonus and help screens follow it
+    const char* code = nullptr;         // as in the catalogue; in lower case it begins the name of every file
+    eGameScene gameScene = kScene_None; // the ids of the bonus and help screens follow it
     CJovMathModel* const* model = nullptr;
     int maxLines = 50;
     const char* backgroundType = "png";
@@ -65,8 +65,8 @@ struct SMachineInfo {
     SMachineHelp help;
     const SBonusInfo* bonus = nullptr; // none on a machine without a bonus game
 
-    int BonusScene() const { return gameScene + 1; }
-    int HelpScene() const { return gameScene + 2; }
+    eGameScene BonusScene() const { return static_cast<eGameScene>(gameScene + 1); }
+    eGameScene HelpScene() const { return static_cast<eGameScene>(gameScene + 2); }
     bool HasWildReel() const { return wildReel.top != nullptr; }
 
     // File names, without their folders. File("logo.png") of the machine TZ is "tz_logo.png".

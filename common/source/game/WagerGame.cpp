@@ -20,6 +20,14 @@ constexpr float kFreePlayIntroSeconds = 3.2f;
 constexpr float kBonusFadeSeconds = 0.1f;
 constexpr int kPlaysBetweenSaves = 10;
 
+// The bonus screen takes the game screen's place in the middle of a play; the next game screen picks it up from here.
+struct {
+    bool freePlay = false;
+    int introFreeSpins = 0;
+    bool freeSpinSummaryDue = false;
+    bool wandSummaryDue = false;
+} s_interruptedPlay;
+
 // Answers true once for each check that is due.
 bool TakeStatusCheck() {
     if (!g_bAppEnteredForeground || GetTimeInSeconds() - g_dwCheckForUpdateTime < kStatusCheckInterval)
@@ -210,6 +218,7 @@ void CWagerGame::OnStateBonusEnter() {
     g_bFromBonus = true;
     g_eNextScene = m_eBonusScene;
     ++ScoreCard().bonusGames;
+    s_interruptedPlay = {m_bFreePlay, m_nIntroFreeSpins, m_bFreeSpinSummaryDue, m_bWandSummaryDue};
 
     if (engine::Scene* bonus = SceneClassFactory(m_eBonusScene)) {
         FadeToScene(bonus, kBonusFadeSeconds);
@@ -222,6 +231,12 @@ void CWagerGame::OnStateBonusEnter() {
 
 void CWagerGame::CollectBonusAward() {
     g_bFromBonus = false;
+    const auto play = std::exchange(s_interruptedPlay, {});
+    m_bFreePlay = play.freePlay;
+    m_nIntroFreeSpins = play.introFreeSpins;
+    m_bFreeSpinSummaryDue = play.freeSpinSummaryDue;
+    m_bWandSummaryDue = play.wandSummaryDue;
+
     g_nBonusTotal *= g_nCreditsPerLine * g_nRespinMultiplier * g_nWinMultiplier;
     g_nGameWin += g_nBonusTotal;
 

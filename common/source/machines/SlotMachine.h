@@ -10,6 +10,8 @@ class Scene;
 // Each gives null when the machine's art cannot be loaded.
 engine::Scene* CreateSlotGameScene(const SMachineInfo& machine);
 engine::Scene* CreateSlotHelpScene(const SMachineInfo& machine);
+// A machine without a bonus game gets a screen that shows nothing and ignores touches.
+engine::Scene* CreateSlotBonusScene(const SMachineInfo& machine);
 
 template <const SMachineInfo& machine>
 struct CSlotMachineGame {
@@ -21,7 +23,7 @@ struct CSlotMachineHelp {
     static engine::Scene* scene() { return CreateSlotHelpScene(machine); }
 };
 
-// What stands behind the bonus id of a machine without a bonus game: it shows nothing and ignores touches.
+template <const SMachineInfo& machine>
 struct CSlotBlankBonus {
-    static engine::Scene* scene();
+    static engine::Scene* scene() { return CreateSlotBonusScene(machine); }
 };

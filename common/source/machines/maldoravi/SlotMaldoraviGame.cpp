@@ -18,7 +18,7 @@ constexpr sSymbolInfo g_sMX_SymbolInfo[] = {
 
 constexpr SMachineInfo g_sMX_Machine = {
     .code = "MX",
-    .gameScene = 0,
+    .gameScene = kScene_MaldoraviGame,
     .model = &g_pMathModel_OV,
     .reels = {.x = 144, .y = 171},
     .respinSounds = {.stem = "ow_respin", .shared = true},

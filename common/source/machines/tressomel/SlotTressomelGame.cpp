@@ -18,7 +18,7 @@ constexpr sSymbolInfo g_sTZ_SymbolInfo[] = {
 
 constexpr SMachineInfo g_sTZ_Machine = {
     .code = "TZ",
-    .gameScene = 141,
+    .gameScene = kScene_TressomelGame,
     .model = &g_pMathModel_OV,
     .reels = {.x = 144, .y = 174},
     .symbols = g_sTZ_SymbolInfo,
