@@ -45,6 +45,17 @@ CPath CurrentPath(cairo_t* context) {
     return path;
 }
 
+// Cairo drops the glyphs that lie far outside a surface, so this one has no bounds.
+CPath OutlineOf(PangoLayoutLine* line) {
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_t* context = cairo_create(surface);
+    pango_cairo_layout_line_path(context, line);
+    CPath path = CurrentPath(context);
+    cairo_destroy(context);
+    cairo_surface_destroy(surface);
+    return path;
+}
+
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
@@ -107,10 +118,7 @@ STextLine ShapeLine(std::string_view text, eFace face, double size, double track
     PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), 0);
     PangoRectangle logical;
     pango_layout_line_get_extents(line, nullptr, &logical);
-    CCanvas scratch(1, 1);
-    pango_cairo_layout_line_path(scratch.Context(), line);
-    return {CurrentPath(scratch.Context()).Mapped([&](SPoint p) { return p * scale; }),
-            logical.width * scale / PANGO_SCALE};
+    return {OutlineOf(line).Mapped([&](SPoint p) { return p * scale; }), logical.width * scale / PANGO_SCALE};
 }
 
 double CapHeight(eFace face, double size) {
