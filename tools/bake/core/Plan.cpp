@@ -70,6 +70,13 @@ void CPlanner::Atlas(const std::string& name, std::function<std::vector<SFrame>(
     });
 }
 
+bool CPlanner::HasPlanned(const std::string& name) const {
+    const char* subfolder = name.ends_with(".plist") ? "sheets/hi" : name.ends_with(".ogg") ? "sounds" : "images/hi";
+    const std::string path = PathIn(subfolder, name);
+    return std::ranges::any_of(*m_jobs,
+                               [&](const SJob& job) { return job.folder == m_folder && job.files.front() == path; });
+}
+
 void CPlanner::Files(std::vector<std::string> paths, std::function<std::vector<Bytes>()> make) const {
     for (const std::string& path : paths)
         if (path.starts_with('/') || path.find("..") != path.npos)

@@ -45,6 +45,9 @@ public:
     void Atlas(const std::string& name, std::function<std::vector<SFrame>()> paint) const;
     void Files(std::vector<std::string> paths, std::function<std::vector<Bytes>()> make) const;
 
+    // Whether a picture, sheet or sound of that name is in the plan for this folder.
+    bool HasPlanned(const std::string& name) const;
+
 private:
     std::vector<SJob>* m_jobs;
     std::string m_recipe, m_folder;
