@@ -28,3 +28,14 @@ need(Pango pangocairo)
 need(SndFile sndfile)
 need(Toml tomlplusplus)
 need(Zlib zlib)
+
+# Tests
+need(Crypto libcrypto)
+
+# The Java host, which is optional. Of JNI only the headers are needed: those of the JDK whose compiler was found.
+find_package(Java QUIET COMPONENTS Development)
+if(Java_FOUND)
+    file(REAL_PATH "${Java_JAVAC_EXECUTABLE}" javac)
+    string(REGEX REPLACE "/bin/javac$" "" JAVA_HOME "${javac}")
+    find_package(JNI QUIET OPTIONAL_COMPONENTS JVM)
+endif()

@@ -1,0 +1,5 @@
+package android.os;
+
+public final class Build {
+    public static final String MODEL = "KFTT";
+}
