@@ -5,6 +5,7 @@
 #include "framework/bridges/JovStore.h"
 #include "framework/core/JovLib.h"
 #include "framework/core/JovSettings.h"
+#include "framework/slots/JovReels.h"
 #include "framework/widgets/JovLayout.h"
 #include "platform/engine/Director.h"
 #include "services/Purchases.h"
@@ -68,6 +69,8 @@ void CGameApplication::enterForeground() {
     g_bAppEnteredForeground = true;
     Director::shared().startAnimation();
     CJovSoundManager::SharedSoundManager()->Resume();
+    if (JovLib::g_pReels)
+        JovLib::g_pReels->ResetReelsTexture();
 }
 
 void CGameApplication::RequestProductsCallbackWrapper(void* application) {

@@ -1,0 +1,27 @@
+#include "WidgetTest.h"
+
+#include <httplib.h>
+
+#include <thread>
+
+namespace {
+
+using SpriteFromUrl = CWidgetTest;
+
+TEST_F(SpriteFromUrl, FetchesPicturesOverHttpAlone) {
+    httplib::Server server;
+    server.set_mount_point("/", m_assets.Path(""));
+    const std::string site = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    std::thread serving([&] { server.listen_after_bind(); });
+
+    const CJovSprite* sprite = CJovSprite::createWithUrl((site + "/box.png").c_str());
+    EXPECT_EQ(sprite ? sprite->contentSize() : engine::Size{}, (engine::Size{100, 40}));
+    for (const std::string& url : {site + "/absent.png", site + "/font.fnt", "file://" + m_assets.Path("box.png")}) {
+        EXPECT_EQ(CJovSprite::createWithUrl(url.c_str()), nullptr);
+        EXPECT_EQ(JovLib::g_szLastErrorStr, url);
+    }
+    server.stop();
+    serving.join();
+}
+
+} // namespace
