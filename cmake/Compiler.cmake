@@ -2,6 +2,7 @@
 
 set(ZENDARA_SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,undefined or thread")
 set(ZENDARA_BAKED_DIR "${CMAKE_BINARY_DIR}/baked" CACHE PATH "Where the baker puts the art and sound")
+option(ZENDARA_FUZZ "Build the fuzz targets, which need Clang; scripts/fuzz does so" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
