@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -152,6 +153,20 @@ TEST_F(Mix, ASoundThatOutlivesTheKitIsHarmless) {
     CkShutdown();
     sound->play();
     EXPECT_FALSE(sound->isPlaying());
+}
+
+TEST(SoundCard, WithoutOneSoundsStillPlayToTheirEnd) {
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    const CSampleAssets assets;
+    assets.Tone("tone.ogg", 0.1);
+    CkInit({CkOutput::kDevice});
+    const auto sound = CkSound::newStreamSound(assets.Path("tone.ogg").c_str());
+    sound->play();
+    CkUpdate(0.09f);
+    EXPECT_TRUE(sound->isPlaying());
+    CkUpdate(0.02f);
+    EXPECT_FALSE(sound->isPlaying());
+    CkShutdown();
 }
 
 } // namespace
