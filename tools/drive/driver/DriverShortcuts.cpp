@@ -3,7 +3,7 @@
 
 #include "framework/net/JovHttpClient.h"
 #include "framework/net/JovZipFile.h"
-#include "game/GameBase.h"
+#include "game/SlotBase.h"
 #include "platform/engine/Director.h"
 #include "shell/SceneFactory.h"
 #include "shell/SceneLogo.h"
@@ -111,11 +111,11 @@ bool CDriver::Bonus(int count) {
     if (count < kShortestBonusLine || count > kLongestBonusLine)
         return Fail("a bonus line has 3 to 5 symbols");
     const int state = stage::State();
-    if (!stage::IsSlotScreen() || !IsSettled() || (state != kState_Idle && state != kState_IdleEnter))
+    const bool idle = state == kState_Idle || state == kState_IdleEnter || state == kState_CycleWins;
+    if (!stage::IsSlotScreen() || !IsSettled() || !idle)
         return Fail("this is no idle slot screen");
 
     const int bonusScreen = stage::Screen() + kBonusScreen;
-    g_nBonusWinCount = count;
-    SGameAccess::StateOf(dynamic_cast<CGameBase&>(*CScreen::Running())) = kState_BonusEnter;
+    dynamic_cast<CSlotBase&>(*CScreen::Running()).StartBonus(count);
     return UntilScreen(bonusScreen, 60);
 }

@@ -1,14 +1,12 @@
 #include "tools/drive/driver/Stage.h"
 
-#include "framework/slots/JovSlotGlobals.h"
 #include "framework/widgets/JovShadowLabelBMFont.h"
-#include "game/GameBase.h"
+#include "game/SlotBase.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Menu.h"
 #include "platform/engine/Sprite.h"
 #include "shell/Screen.h"
-#include "state/Catalogue.h"
 
 #include <algorithm>
 #include <cmath>
@@ -58,15 +56,14 @@ int State() {
 }
 
 bool IsSlotScreen() {
-    return (g_nCurrentLobby == kLobby_Slots || g_nCurrentLobby == kLobby_PickTheWild) &&
-           dynamic_cast<CGameBase*>(CScreen::Running());
+    return dynamic_cast<CSlotBase*>(CScreen::Running());
 }
 
 std::vector<std::vector<int>> Grid() {
     std::vector<std::vector<int>> grid(IsSlotScreen() ? kReels : 0);
     for (size_t reel = 0; reel < grid.size(); ++reel) {
         for (int row = 0; row < kRows; ++row)
-            grid[reel].push_back(JovLib::g_nSymbolGrid[reel][row]);
+            grid[reel].push_back(JovLib::g_nReelTable[reel][JovLib::g_pReels->GetStripIndex(reel, row)]);
     }
     return grid;
 }
