@@ -4,6 +4,7 @@
 #include "framework/widgets/JovSpriteSheet.h"
 #include "game/Layers.h"
 #include "game/Pulse.h"
+#include "game/Sheets.h"
 #include "shell/Popup.h"
 #include "state/Animation.h"
 #include "state/Globals.h"
@@ -96,8 +97,7 @@ bool CHud::BuildButtons(const SHudSetup& setup) {
     if (!setup.spinAnimation)
         return true;
     m_spinAnimation =
-        AddNode(m_screen, CreateAnimation(setup.spinAnimation, true), {894, 670, kTopLeft, 1, kGameZ_DashOrnament});
-    SetVisible(m_spinAnimation, false);
+        AddHidden(m_screen, CreateAnimation(setup.spinAnimation, true), {894, 670, kTopLeft, 1, kGameZ_DashOrnament});
     return m_spinAnimation != nullptr;
 }
 
@@ -216,11 +216,10 @@ void CHud::UpdateSpinAnimation(float dt, bool idle) {
         return;
 
     m_fSpinIdleTimer = kSpinIdleSeconds;
-    m_spinAnimation->setVisible(!playing);
     if (playing)
-        m_spinAnimation->stop();
+        StopAndHide(m_spinAnimation);
     else
-        m_spinAnimation->play(kJovAnim_Loop, kGameAnimationFps, kJovAnimForever);
+        ShowAndPlay(m_spinAnimation, kJovAnim_Loop);
 }
 
 void CHud::PulseDashCoin() {

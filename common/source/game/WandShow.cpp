@@ -3,6 +3,7 @@
 #include "framework/core/JovLib.h"
 #include "framework/widgets/JovPlace.h"
 #include "game/Layers.h"
+#include "game/Sheets.h"
 #include "game/rules/Wands.h"
 #include "state/Animation.h"
 
@@ -23,30 +24,21 @@ constexpr std::array<SStaging, kNumWandTypes> kStagings = {{
 
 constexpr int kStrikeFrame = 12;
 
-void PlayOnce(CJovSpriteSheet* sheet) {
-    if (!sheet)
-        return;
-    sheet->setVisible(true);
-    sheet->play(kJovAnim_Once, kGameAnimationFps);
-}
-
 // A missing sheet counts as finished.
 bool HideIfFinished(CJovSpriteSheet* sheet) {
     if (sheet && !sheet->IsOnLastFrame())
         return false;
-    SetVisible(sheet, false);
+    StopAndHide(sheet);
     return true;
 }
 
 } // namespace
 
 CWandShow::CWandShow(engine::Node& screen, bool withStars) {
-    m_hand = AddNode(&screen, CreateAnimation("ui_hand_wand.plist", true), {244, -4, kTopLeft, 2, kGameZ_WandHand});
+    m_hand = AddHidden(&screen, CreateAnimation("ui_hand_wand.plist", true), {244, -4, kTopLeft, 2, kGameZ_WandHand});
     if (withStars)
-        m_stars =
-            AddNode(&screen, CreateAnimation("ui_bonus_stars_gold.plist", true), {0, 1, kTopLeft, 1, kGameZ_WandStars});
-    SetVisible(m_hand, false);
-    SetVisible(m_stars, false);
+        m_stars = AddHidden(&screen, CreateAnimation("ui_bonus_stars_gold.plist", true),
+                            {0, 1, kTopLeft, 1, kGameZ_WandStars});
     m_complete = m_hand && (m_stars || !withStars);
 }
 
@@ -63,7 +55,7 @@ void CWandShow::Start(eBoosterType wand) {
         if (staging.mirrored)
             m_stars->setScaleX(-JovLib::g_fCommonScaleX);
     }
-    PlayOnce(m_hand);
+    ShowAndPlay(m_hand, kJovAnim_Once);
 }
 
 CWandShow::eMoment CWandShow::Update() {
@@ -74,6 +66,6 @@ CWandShow::eMoment CWandShow::Update() {
         return eMoment::Playing;
 
     m_struck = true;
-    PlayOnce(m_stars);
+    ShowAndPlay(m_stars, kJovAnim_Once);
     return eMoment::Strike;
 }

@@ -4,6 +4,7 @@
 #include "framework/widgets/JovPlace.h"
 #include "framework/widgets/JovSpriteSheet.h"
 #include "game/Layers.h"
+#include "game/Sheets.h"
 #include "state/Animation.h"
 
 namespace {
@@ -22,10 +23,9 @@ constexpr float kDegreesPerSecond = 180;
 
 bool CWinCoins::Build(engine::Node& screen) {
     for (SCoin& coin : m_coins) {
-        coin.sheet = AddNode(&screen, CreateAnimation("ui_coin_spin.plist", true), kStart);
+        coin.sheet = AddHidden(&screen, CreateAnimation("ui_coin_spin.plist", true), kStart);
         if (!coin.sheet)
             return false;
-        coin.Hide();
     }
     return true;
 }
@@ -72,8 +72,7 @@ void CWinCoins::SCoin::TakeOff() {
     SetPosition(sheet, kStart.x, kStart.y);
     sheet->setRotation(angle);
     sheet->setOpacity(engine::kOpaque);
-    sheet->setVisible(true);
-    sheet->play(kJovAnim_Loop, kGameAnimationFps, kJovAnimForever);
+    ShowAndPlay(sheet, kJovAnim_Loop);
     sheet->stopAllActions();
     flight = sheet->runAction(engine::act::moveTo(kFlightSeconds, JovDesignToScreen(kGoal.x, kGoal.y)));
 }
@@ -101,6 +100,5 @@ void CWinCoins::SCoin::Fade(float dt) {
 
 void CWinCoins::SCoin::Hide() {
     fadeLeft = 0;
-    sheet->stop();
-    sheet->setVisible(false);
+    StopAndHide(sheet);
 }
