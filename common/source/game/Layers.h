@@ -31,3 +31,6 @@ enum eGameZ : int {
 
     kGameZ_WinCoins = 11000,
 };
+
+// The frame rate of every sheet on a game screen.
+inline constexpr int kGameAnimationFps = 15;

@@ -4,6 +4,8 @@
 #include "tools/bake/recipe/Expand.h"
 #include "tools/bake/recipe/Picture.h"
 
+#include <map>
+
 namespace bake {
 namespace {
 
@@ -44,6 +46,17 @@ void PlanFont(const CPlanner& planner, const std::string& file, const CValue& en
                }));
 }
 
+// With a `state`, the frame is that picture of a button.
+CCanvas PaintFrame(const CValue& frame) {
+    if (!frame["state"])
+        return PaintPicture(frame);
+    const std::vector<std::string> states = Words("up down disabled");
+    const auto state = std::ranges::find(states, frame["state"].Text());
+    if (state == states.end())
+        frame["state"].Fail("must be up, down or disabled");
+    return PaintButton(frame, SMoment::eState(state - states.begin()));
+}
+
 // Each member of the family is a frame, and its `name` the frame's.
 void PlanAtlas(const CPlanner& planner, const std::vector<CValue>& family) {
     CValue frames(CValue::kList);
@@ -56,7 +69,7 @@ void PlanAtlas(const CPlanner& planner, const std::vector<CValue>& family) {
         .Atlas(file, Checked(frames, [](const CValue& list) {
                    std::vector<SFrame> painted;
                    for (const CValue& frame : list.Items())
-                       painted.push_back({frame.Need("name").Text(), PaintPicture(frame)});
+                       painted.push_back({frame.Need("name").Text(), PaintFrame(frame)});
                    return painted;
                }));
 }
@@ -88,8 +101,12 @@ void PlanEntries(const CPlanner& planner, const CValue& recipe, const CValue& sh
         for (const std::vector<CValue>& family : families(kind.name))
             for (const CValue& entry : family)
                 kind.plan(painter.DependingOn(entry.Digest()), entry.Need("file").Text(), entry);
+    std::map<std::string, std::vector<CValue>> atlases;
     for (const std::vector<CValue>& family : families("atlas"))
-        PlanAtlas(painter, family);
+        for (const CValue& frame : family)
+            atlases[frame.Need("file").Text()].push_back(frame);
+    for (const auto& [file, frames] : atlases)
+        PlanAtlas(painter, frames);
     for (const std::vector<CValue>& family : families("sound"))
         for (const CValue& entry : family) {
             PlanSound(planner, entry.Need("file").Text(), ReadSound(entry));

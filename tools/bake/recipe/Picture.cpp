@@ -12,11 +12,12 @@ namespace {
 class CPaper {
 public:
     explicit CPaper(const CValue& entry)
-        : m_size(entry.Need("size").Point()), m_origin(entry["origin"].Point()), m_scale(entry["scale"].Number(1)) {}
+        : m_size(entry.Need("size").Point()), m_origin(entry["origin"].Point()), m_scale(entry["scale"].Point({1, 1})) {
+    }
 
     SRect Box() const { return {0, 0, m_size.x, m_size.y}; }
 
-    CCanvas Blank() const { return {int(std::lround(m_size.x / m_scale)), int(std::lround(m_size.y / m_scale))}; }
+    CCanvas Blank() const { return {int(std::lround(m_size.x / m_scale.x)), int(std::lround(m_size.y / m_scale.y))}; }
 
     template <class F>
     void PaintOn(CCanvas& canvas, F paint) const {
@@ -33,8 +34,7 @@ public:
     }
 
 private:
-    SPoint m_size, m_origin;
-    double m_scale;
+    SPoint m_size, m_origin, m_scale;
 };
 
 void PaintCaption(CCanvas& canvas, const CValue& entry, SRect box, SColor color) {
