@@ -2,6 +2,7 @@
 #include "tests/support/FullDisk.h"
 
 #include <openssl/x509.h>
+#include <sys/wait.h>
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -32,17 +33,8 @@ protected:
 
     Answer Perform(eJovHttpRequestType type, const std::string& url) { return Perform(Make(type, url)); }
 
-    void StartEndlessDownload() {
-        const auto request = Make(kJovHttp_GetFile, Url("/endless"));
-        request->m_onProgress = [this](CJovHttpRequest*, double, double received) { underWay = received > 0; };
-        CJovHttpClient::getInstance()->send(request);
-        while (!underWay)
-            std::this_thread::yield();
-    }
-
     std::vector<Answer> answers;
     std::string fileWhenAnswered;
-    std::atomic<bool> underWay = false;
 };
 
 MATCHER(FailedWithoutStatus, "") {
@@ -51,10 +43,8 @@ MATCHER(FailedWithoutStatus, "") {
 
 TEST_F(HttpClient, SpeaksEachMethod) {
     const std::tuple<eJovHttpRequestType, std::string, std::string> cases[] = {
-        {kJovHttp_Get, "", "GET test "},
-        {kJovHttp_Post, {"a\0b", 3}, {"POST test a\0b", 13}},
-        {kJovHttp_Post, "", "POST test "},
-        {kJovHttp_Put, "put", "PUT test put"},
+        {kJovHttp_Get, "", "GET test "},       {kJovHttp_Post, {"a\0b", 3}, {"POST test a\0b", 13}},
+        {kJovHttp_Post, "", "POST test "},     {kJovHttp_Put, "put", "PUT test put"},
         {kJovHttp_Delete, "", "DELETE test "},
     };
     for (const auto& [type, body, echoed] : cases) {
@@ -116,10 +106,12 @@ TEST_F(HttpClient, BrokenTransfersAndOtherProtocolsFail) {
 }
 
 TEST_F(HttpClient, ASelfSignedCertificateIsRefused) {
-    const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"), EVP_PKEY_free);
+    const std::unique_ptr<EVP_PKEY, void (*)(EVP_PKEY*)> key(EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
+                                                             EVP_PKEY_free);
     const std::unique_ptr<X509, void (*)(X509*)> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
@@ -155,7 +147,12 @@ TEST_F(HttpClient, OnAFullDiskADownloadFails) {
 }
 
 TEST_F(HttpClient, DestroyingTheClientBreaksOffItsTransfer) {
-    StartEndlessDownload();
+    std::atomic<bool> underWay = false;
+    const auto endless = Make(kJovHttp_GetFile, Url("/endless"));
+    endless->m_onProgress = [&](CJovHttpRequest*, double, double received) { underWay = received > 0; };
+    CJovHttpClient::getInstance()->send(endless);
+    while (!underWay)
+        std::this_thread::yield();
     CJovHttpClient::getInstance()->send(Make(kJovHttp_Get, Url("/echo")));
     CJovHttpClient::destroyInstance();
 
@@ -163,13 +160,35 @@ TEST_F(HttpClient, DestroyingTheClientBreaksOffItsTransfer) {
     EXPECT_EQ(answers.size(), 1u);
 }
 
-// The dying process downloads from this one's server, whose threads it does not share.
-TEST_F(HttpClient, TheProcessMayEndInMidTransfer) {
+// The process forks before it has any threads. The child downloads and ends; the parent serves.
+TEST(HttpClientAtExit, TheWorkerStopsBeforeTheProcessIsTakenApart) {
+    const CDocumentsFolder folder;
+    httplib::Server server;
+    server.Get("/", CLoopbackTest::ServeEndlessly);
+    const int port = server.bind_to_any_port("127.0.0.1");
+
     const pid_t child = fork();
     if (child == 0) {
-        StartEndlessDownload();
+        static std::atomic<int> reports = 0;
+        std::atexit([] {
+            const int before = reports;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (reports != before)
+                std::abort();
+        });
+        JovLibInit(1024, 768);
+        auto* request = engine::make<CJovHttpRequest>();
+        request->m_type = kJovHttp_GetFile;
+        request->m_url = "http://127.0.0.1:" + std::to_string(port) + "/";
+        request->m_filePath = folder.Path("download");
+        request->m_onProgress = [](CJovHttpRequest*, double, double received) { reports += received > 0; };
+        CJovHttpClient::getInstance()->send(request);
+        while (reports == 0)
+            std::this_thread::yield();
         std::exit(0);
     }
+
+    const CListener listener(server, port);
     int status = -1;
     waitpid(child, &status, 0);
     EXPECT_EQ(status, 0);

@@ -11,8 +11,9 @@
 // Serves on a free port while it lives. The routes must be in place before.
 class CListener {
 public:
-    explicit CListener(httplib::Server& server)
-        : m_server(server), m_port(server.bind_to_any_port("127.0.0.1")), m_thread([&] { server.listen_after_bind(); }) {
+    explicit CListener(httplib::Server& server) : CListener(server, server.bind_to_any_port("127.0.0.1")) {}
+    CListener(httplib::Server& server, int boundPort)
+        : m_server(server), m_port(boundPort), m_thread([&server] { server.listen_after_bind(); }) {
         while (!server.is_running())
             std::this_thread::yield();
     }
@@ -32,14 +33,23 @@ private:
 };
 
 class CLoopbackTest : public testing::Test {
-protected:
+public:
     using Request = const httplib::Request&;
     using Response = httplib::Response&;
 
+    static void ServeEndlessly(Request, Response response) {
+        response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return sink.write("more", 4);
+        });
+    }
+
+protected:
     CLoopbackTest() {
         JovLibInit(1024, 768);
         const auto echo = [](Request request, Response response) {
-            response.set_content(request.method + " " + request.get_header_value("User-agent") + " " + request.body, "text/plain");
+            response.set_content(request.method + " " + request.get_header_value("User-agent") + " " + request.body,
+                                 "text/plain");
         };
         m_server.Get("/echo", echo).Post("/echo", echo).Put("/echo", echo).Delete("/echo", echo);
         m_server.Get("/say/.*", [](Request request, Response response) {
@@ -47,18 +57,14 @@ protected:
             response.set_content(request.get_param_value("text"), "text/plain");
         });
         m_server.Get("/files/.*", [](Request, Response response) { response.set_content(kFileBytes, "text/plain"); });
-        m_server.Get("/redirect", [](Request request, Response response) { response.set_redirect(request.get_param_value("to")); });
+        m_server.Get("/redirect",
+                     [](Request request, Response response) { response.set_redirect(request.get_param_value("to")); });
         m_server.Get("/dropped", [](Request, Response response) {
             response.set_content_provider(1000, "text/plain", [](size_t offset, size_t, httplib::DataSink& sink) {
                 return offset == 0 && sink.write("half", 4);
             });
         });
-        m_server.Get("/endless", [](Request, Response response) {
-            response.set_chunked_content_provider("text/plain", [](size_t, httplib::DataSink& sink) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return sink.write("more", 4);
-            });
-        });
+        m_server.Get("/endless", ServeEndlessly);
         m_listener.emplace(m_server);
     }
     ~CLoopbackTest() override { CJovHttpClient::destroyInstance(); }
