@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 using testing::ElementsAre;
 
@@ -75,4 +76,35 @@ TEST(BonusPlans, DecoysLieWholeStepsAboveTheSmallestPiece) {
     EXPECT_THAT(distinctDecoys({40}, {.leastSpan = 10}), ElementsAre(40, 45, 50));
     EXPECT_THAT(distinctDecoys({105, 5}, {.step = 25}), ElementsAre(5, 30, 55, 80, 105));
     EXPECT_THAT(distinctDecoys({10020, 10010}, {.leastSpan = 10}), ElementsAre(10000, 10005, 10010, 10015, 10020));
+}
+
+TEST(BonusPlans, RoundsEndOnTheMarkerHoweverSmallTheTotal) {
+    EXPECT_THAT(DealRounds(1, 5), ElementsAre(1, 0));
+    EXPECT_THAT(DealRounds(3, 5), testing::AnyOf(ElementsAre(1, 2, 0), ElementsAre(2, 1, 0)));
+    EXPECT_THAT(DealRounds(300, 9), testing::SizeIs(9));
+}
+
+TEST(BonusPlans, ASecondStageTakesItsShareAndTheFirstEndsOnItsLargestPiece) {
+    EXPECT_EQ(HoldBackSecondStage(999), 0);
+    std::set<int> shares;
+    for (int game = 0; game < 500; ++game)
+        shares.insert(HoldBackSecondStage(1000));
+    EXPECT_THAT(shares, ElementsAre(200, 225, 250, 275, 300, 325, 350, 375, 400));
+
+    const auto arranged = [](std::vector<int> pieces) {
+        MakeLastTheLargest(pieces, 25);
+        return pieces;
+    };
+    EXPECT_THAT(arranged({90, 40, 10}), ElementsAre(10, 40, 90));
+    EXPECT_THAT(arranged({90, 90, 90, 10}), ElementsAre(65, 90, 10, 115));
+    EXPECT_THAT(arranged({5, 5}), ElementsAre(5, 5));
+}
+
+TEST(BonusPlans, OnlyTheWinnerOfARaceIsWorthTheAward) {
+    EXPECT_THAT(ShuffleRace(3, 2), testing::UnorderedElementsAre(0, 0, 1, 1, 2, 2));
+    std::set<std::vector<int>> ladders;
+    for (int game = 0; game < 200; ++game)
+        ladders.insert(MakePrizeLadder(100, 3, 1));
+    EXPECT_THAT(ladders, ElementsAre(ElementsAre(75, 100, 125), ElementsAre(125, 100, 150), ElementsAre(150, 100, 175),
+                                     ElementsAre(175, 100, 200)));
 }

@@ -7,8 +7,8 @@
 #include "machines/SlotMachines.h"
 #include "shell/SceneFactory.h"
 #include "state/Globals.h"
-#include "tests/play/PlayTest.h"
-#include "tests/play/machines/BonusPlayer.h"
+#include "../PlayTest.h"
+#include "BonusPlayer.h"
 
 namespace {
 

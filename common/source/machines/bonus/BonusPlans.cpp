@@ -12,6 +12,8 @@ namespace {
 
 constexpr int kLargestStep = 5;
 constexpr int kHighestDecoyBase = 10000;
+constexpr int kLeastTwoStageAward = 1000;
+constexpr int kRoundAmount = 25;
 
 bool DrawEnding(const SPickRules& rules, bool allPicked) {
     switch (rules.ending) {
@@ -93,4 +95,52 @@ SPickPlan PlanPicks(const SPickRules& rules, int items, int picks, int total) {
     values.resize(picks);
     values.insert(values.end(), decoys.begin(), decoys.end());
     return {.picks = picks, .values = std::move(values)};
+}
+
+std::vector<int> DealRounds(int total, int rounds) {
+    rounds = std::max(std::min(rounds, total), 2);
+    std::vector<int> pieces = DealPieces(total, rounds - 1, DealingStep(total, rounds));
+    pieces.push_back(0);
+    return pieces;
+}
+
+int HoldBackSecondStage(int award) {
+    if (award < kLeastTwoStageAward)
+        return 0;
+    const int percent = 20 + DrawBelow(21);
+    return award * percent / (100 * kRoundAmount) * kRoundAmount;
+}
+
+void MakeLastTheLargest(std::span<int> pieces, int tieStep) {
+    if (pieces.empty())
+        return;
+    int& largest = *std::max_element(pieces.rbegin(), pieces.rend());
+    int& rival = *std::ranges::find(pieces, largest);
+    if (&rival != &largest && rival > tieStep) {
+        rival -= tieStep;
+        largest += tieStep;
+    }
+    std::swap(largest, pieces.back());
+}
+
+std::vector<int> ShuffleRace(int runners, int stepsEach) {
+    std::vector<int> steps;
+    for (int runner = 0; runner < runners; ++runner)
+        steps.insert(steps.end(), stepsEach, runner);
+    JovShuffleArray(static_cast<int>(steps.size()), steps.data());
+    return steps;
+}
+
+std::vector<int> MakePrizeLadder(int award, int runners, int winner) {
+    std::vector<int> prizes(runners, award);
+    int rung = award + (DrawBelow(5) - 2) * kRoundAmount;
+    for (int runner = 0; runner < runners; ++runner) {
+        if (runner == winner)
+            continue;
+        do
+            rung += kRoundAmount;
+        while (rung == award || rung <= 0);
+        prizes[runner] = rung;
+    }
+    return prizes;
 }

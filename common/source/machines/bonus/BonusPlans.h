@@ -67,3 +67,19 @@ std::vector<int> MakeDecoys(std::span<const int> pieces, int count, const SDecoy
 
 // A total too small for its picks gets fewer, down to one that pays; a total of 0 gets none.
 SPickPlan PlanPicks(const SPickRules& rules, int items, int picks, int total);
+
+// For a game of rounds whose last finds the collect marker: a piece for each of the others, then 0. A total too small
+// for so many rounds gets fewer, but at least two.
+std::vector<int> DealRounds(int total, int rounds);
+
+// What a second stage pays out of a large award: 20 to 40 percent, in whole 25s. Below 1000 there is none, and no draw.
+int HoldBackSecondStage(int award);
+
+// Moves the largest piece to the end. The first piece that ties with it gives it `tieStep`, if it has more than that.
+void MakeLastTheLargest(std::span<int> pieces, int tieStep);
+
+// The steps of a race in which nobody arrives: each runner so many times, shuffled. The winner's last step follows them.
+std::vector<int> ShuffleRace(int runners, int stepsEach);
+
+// What each runner would pay: the winner the award, the others rising amounts near it and never equal to it.
+std::vector<int> MakePrizeLadder(int award, int runners, int winner);
