@@ -4,9 +4,6 @@
 
 namespace {
 
-constexpr std::array kTopPickExceptions{2, 3, 4, 5, 6};
-constexpr std::array kBottomPickExceptions{7, 8, 9, 10};
-
 bool Satisfies(const CJovPaytable& paytable, int symbol, int wanted) {
     if (symbol == wanted || (wanted == kJovAnyBar && paytable.IsSymbolAnyBar(symbol)))
         return true;

@@ -23,5 +23,9 @@ struct SJovLineMatch {
 SJovLineMatch JovMatchLine(const CJovPaytable& paytable, const sPayEntry& entry, std::span<const int> symbols,
                            eJovWildPick pick = kJovWildPick_None);
 
+/// The symbols that the wild may not stand for after each pick.
+inline constexpr std::array kTopPickExceptions{2, 3, 4, 5, 6};
+inline constexpr std::array kBottomPickExceptions{7, 8, 9, 10};
+
 /// Limits the wild to the symbols of the chosen half. The limit stays until the next pick.
 void JovApplyWildPick(CJovPaytable& paytable, eJovWildPick pick);

@@ -2,6 +2,7 @@
 
 #include "state/Catalogue.h"
 #include "tools/bake/core/Store.h"
+#include "tools/bake/machine/Machine.h"
 #include "tools/bake/paint/Error.h"
 #include "tools/bake/recipe/Entries.h"
 #include "tools/bake/recipe/Expand.h"
@@ -39,7 +40,10 @@ public:
         ForEachRecipe("machines", [&](const fs::path& path, const CValue& recipe) {
             const CPlanner planner(jobs, path.string(), path.stem().string());
             PlanEntries(planner, recipe, m_shared);
+            PlanMachine(planner, path.stem().string(), recipe);
         });
+        if (fs::is_directory(m_folder / "machines"))
+            PlanSharedHelpPages(CPlanner(jobs, "helpscreens", std::string(kAppFolder)));
         for (const fs::path& path : FilesIn(m_folder / "cloud")) {
             const Bytes content = ReadFile(path);
             CPlanner(jobs, "cloud", "").DependingOn(content).Files({path.filename().string()}, [content] {

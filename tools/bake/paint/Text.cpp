@@ -131,7 +131,7 @@ double CapHeight(eFace face, double size) {
 
 std::vector<CPath> TextLines(std::string_view text, SRect box, const STextStyle& style) {
     box = box.Inset(style.outline);
-    const bool descends = text.find_first_of("gjpqyQ,") != text.npos;
+    const bool descends = text.find_first_of("gjpqy,") != text.npos;
     const auto height = [&](size_t lines, double size) {
         return BlockHeight(lines, style, size) + (descends ? size * 0.2 * (style.valign == 0.5 ? 2 : 1) : 0);
     };
