@@ -4,7 +4,7 @@
 #include "state/Globals.h"
 
 CSubMenu::CSubMenu(engine::Node& screen, const SCallbacks& callbacks, bool autoSpinAllowed) {
-    m_popup.Open(&screen, {.shadeOpacity = 0, .windowZ = 0, .menuZ = 1, .rootZ = kGameZ_SubMenu});
+    m_popup.Open(&screen, {.shadeOpacity = 0, .windowZ = 0, .labelZ = 0, .menuZ = 1, .rootZ = kGameZ_SubMenu});
     m_popup.Adopt(CJovSprite::CreateTexture(0, 66, kDesignWidth, 552, 0, 0, 0, 128), 0);
     m_popup.AddWindow(AppImage("ui_in_game_popup.png"), {0, 139, kTopLeft});
 

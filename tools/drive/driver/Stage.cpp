@@ -28,10 +28,20 @@ void ForEachVisibleNode(engine::Node* node, const Visit& visit) {
         ForEachVisibleNode(node->children()[i], visit);
 }
 
+// A sprite that shows only part of its texture is a frame of the sheet that lies beside the texture.
+std::string PictureName(const engine::Sprite& sprite) {
+    const std::string& file = sprite.texture()->file();
+    if (sprite.textureRect().size() != sprite.texture()->size())
+        if (const engine::Sheet* sheet = engine::Sheet::load(file.substr(0, file.rfind('.')) + ".plist"))
+            for (const engine::SpriteFrame* frame : sheet->frames())
+                if (frame->rect == sprite.textureRect())
+                    return frame->name;
+    return file.substr(file.rfind('/') + 1);
+}
+
 std::string ArtOf(const engine::MenuItem& item) {
     const auto* sprite = dynamic_cast<const engine::Sprite*>(item.normalImage());
-    const std::string file = sprite && sprite->texture() ? sprite->texture()->file() : "";
-    return file.substr(file.rfind('/') + 1);
+    return sprite && sprite->texture() ? PictureName(*sprite) : "";
 }
 
 SDrivePoint CentreOf(const engine::Node& node) {
