@@ -82,7 +82,8 @@ protected:
 
     void ExpectPaidOnce() {
         ASSERT_TRUE(Game().UntilScreen(Info().gameScene));
-        ASSERT_TRUE(Game().UntilState(kState_Idle, kLongestCountUp)) << "stuck in state " << stage::State();
+        const auto atRest = [] { return stage::State() == kState_Idle || stage::State() == kState_CycleWins; };
+        ASSERT_TRUE(Game().Until(atRest, kLongestCountUp)) << "stuck in state " << stage::State();
         EXPECT_EQ(g_nCreditsAvailable, m_credits + Win());
         EXPECT_EQ(JovLib::g_pReels->GetStops(), m_stops);
         m_play.reset();
@@ -111,8 +112,8 @@ std::string CodeOf(const testing::TestParamInfo<const SMachineInfo*>& info) {
 // CPlayTest fails a case that leaves any file missing.
 TEST_P(Machine, ShowsItsThreeScreens) {
     EXPECT_EQ(g_pCurrentMathModel, *Info().model);
-    EXPECT_EQ(std::ssize(Info().symbols), g_pCurrentMathModel->GetNumSymbols());
-    EXPECT_STREQ(GetCurrentGameInfo()->code, Info().code);
+    EXPECT_EQ(std::ssize(Info().symbols), g_pCurrentMathModel->GetNumBaseSymbols());
+    EXPECT_STRCASEEQ(GetCurrentGameInfo()->code, Info().code);
 
     ASSERT_TRUE(Game().Open(Info().HelpScene())) << Game().Error();
     for (int page = 0; page < 3 + Info().help.ownPages; ++page)

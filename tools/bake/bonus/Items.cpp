@@ -43,7 +43,7 @@ std::vector<std::string> Stages(const std::string& motion) {
 
 // The n-th of a list that starts over when it runs out.
 const CValue& InTurn(const CValue& list, size_t index) {
-    return list.Items().empty() ? list : list.Items()[index % list.Items().size()];
+    return list.Type() != CValue::kList || list.Items().empty() ? list : list.Items()[index % list.Items().size()];
 }
 
 CScreenPaper PaperFor(const SItemArt& item) {
