@@ -93,9 +93,9 @@ CCanvas PaintOutro(const SBonusOutro& outro, const SBonusWords& words, const STh
 }
 
 CCanvas PaintMarker(std::string_view word, const STheme& theme) {
-    CCanvas canvas(168, 64);
+    CCanvas canvas(146, 58);
     DrawPanel(canvas, canvas.Box().Inset(3), {.color = ParseColor("red"), .rim = theme.metal, .radius = 18});
-    DrawText(canvas, word, canvas.Box().Inset(14, 10), {.size = 36, .outline = 2.5, .shadow = 2});
+    DrawText(canvas, word, canvas.Box().Inset(11, 10), {.size = 32, .outline = 2.5, .shadow = 2});
     return canvas;
 }
 
