@@ -47,7 +47,8 @@ void readHeader(jpeg_decompress_struct& jpeg, std::span<const uint8_t> encoded) 
 bool endsWithClosingMarker(std::span<const uint8_t> encoded) {
     constexpr size_t kPaddingAllowed = 64;
     constexpr uint8_t kMarker[] = {0xFF, JPEG_EOI};
-    return !std::ranges::search(encoded.last(std::min(encoded.size(), kPaddingAllowed)), kMarker).empty();
+    const auto tail = encoded.last(std::min(encoded.size(), kPaddingAllowed));
+    return std::search(tail.begin(), tail.end(), std::begin(kMarker), std::end(kMarker)) != tail.end();
 }
 
 JSAMPROW rowOf(const Image& image, size_t row) {
