@@ -123,8 +123,8 @@ void DrawTrim(CCanvas& canvas, const STheme& theme, SRect window) {
     struct SSprig {
         double out, y, size;
     };
-    constexpr SSprig kSprigs[] = {{30, 0.13, 38}, {26, 0.03, 56}, {30, 0.36, 40},
-                                  {30, 0.62, 40}, {32, 0.86, 40}, {26, 0.96, 58}};
+    constexpr SSprig kSprigs[] = {{30, 0.14, 38}, {24, 0.035, 52}, {30, 0.36, 40},
+                                  {30, 0.62, 40}, {32, 0.86, 40},  {24, 0.96, 52}};
     CRandom random(theme.seed);
     for (size_t i = 0; i < std::size(kSprigs) && !theme.trim.empty(); ++i) {
         const auto& [out, y, size] = kSprigs[i];
@@ -159,6 +159,8 @@ CCanvas PaintReelBackground(const STheme& theme, const SReelLayout& reels) {
     // The reels are frosted glass: the place shows through without competing with the symbols.
     CCanvas frosted = canvas.Copy();
     frosted.Blur(5);
+    frosted.Blend(CCanvas::kDye);
+    frosted.Paint(theme.reels.Alpha(0.85)); // or opposite colours would mix to grey
     const auto scope = canvas.Scope();
     canvas.Clip(Rectangle(Window(reels).Inset(-2)));
     canvas.Draw(frosted);

@@ -46,6 +46,16 @@ void DrawPayline(CCanvas& canvas, SRect box, int line) {
     canvas.Stroke(Polyline(route), Rgb(0xd82030), 2.5);
 }
 
+void DrawWildExample(CCanvas& canvas, SPoint centre) {
+    constexpr std::string_view kRow[] = {"A", "WILD", "A", "=", "A", "A", "A"};
+    for (size_t i = 0; i < std::size(kRow); ++i) {
+        const SRect cell = Around(centre + SPoint{(i - 3.0) * 58, 0}, 54, 48);
+        if (kRow[i] != "=")
+            DrawKey(canvas, cell, {.color = ParseColor(kRow[i] == "A" ? "blue" : "red"), .rimWidth = 2, .radius = 9});
+        DrawText(canvas, kRow[i], cell.Inset(4), {.face = eFace::kHeavy, .size = 34, .outline = 1.2});
+    }
+}
+
 // One or two symbols stand side by side; more than that go in two rows.
 void DrawSymbols(CCanvas& canvas, const STheme& theme, const std::vector<SSymbolLook>& symbols, SRect box) {
     const size_t count = symbols.size(), rows = count > 2 ? 2 : 1, columns = (count + rows - 1) / rows;
@@ -67,11 +77,11 @@ CCanvas PaintPayTablePage(const SPayTableLayout& layout, size_t rows) {
     for (size_t i = 0; i < std::min(rows, slots.size()); ++i) {
         const SPaySlot& slot = slots[i];
         const double left = std::max(3.0, slot.symbolX - kSymbolBox.w / 2 * layout.rowScale - 7);
-        const double right = std::min(kPage.w - 3, slot.payX + 10.0);
+        const double right = std::min(kPage.w - 3, slot.payX + 14.0);
         DrawCard(canvas, {left, slot.y - height / 2, right - left, height});
         const double wellLeft = slot.symbolX + kSymbolBox.w / 2 * layout.rowScale;
         if (slot.payX - slot.countX > 100)
-            DrawWell(canvas, {wellLeft, slot.y - height / 2 + 6, right - wellLeft - 5, height - 12},
+            DrawWell(canvas, {wellLeft, slot.y - height / 2 + 3, right - wellLeft - 3, height - 6},
                      {.color = Rgb(0x120826, 0.7), .rimWidth = 0, .radius = 10});
     }
     return canvas;
@@ -98,6 +108,8 @@ CCanvas PaintRulesPage(const SRules& rules, bool picksTheWild) {
             DrawProse(canvas, text, {left + 12, 284, card.w - 24, 158}, card.w > 300 ? 26 : 22);
     };
     feature(picksTheWild ? "WILD REEL" : "WILD", picksTheWild ? "" : rules.wild, picksTheWild ? -12 : 3, 526);
+    if (!picksTheWild)
+        DrawWildExample(canvas, {264, 400});
     const bool both = !rules.freeSpins.empty() && !rules.bonus.empty();
     if (!rules.freeSpins.empty())
         feature("FREE SPINS", rules.freeSpins, 534, both ? 770 : 1021);
@@ -132,7 +144,7 @@ CCanvas PaintFeaturePage(const STheme& theme, const std::vector<SFeatureCard>& c
         DrawCard(canvas, box, theme.color.Darker(0.35).Alpha(0.9), theme.metal);
         DrawHeading(canvas, card.heading, box);
         DrawSymbols(canvas, theme, card.symbols, {box.x + 10, box.y + 58, box.w - 20, 172});
-        DrawProse(canvas, card.text, {box.x + 18, box.y + 246, box.w - 36, 224}, 26);
+        DrawProse(canvas, card.text, {box.x + 18, box.y + 246, box.w - 36, 224}, 25);
         left += width;
     }
     return canvas;

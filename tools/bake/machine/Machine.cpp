@@ -188,17 +188,19 @@ void PlanMachine(const CPlanner& planner, const std::string& code, const CValue&
     if (!game)
         throw CBakeError("the catalogue has no machine \"" + code + "\"");
     const STheme theme = ReadTheme(recipe, game->title);
-    const CPlanner painter = Painter(planner).DependingOn(theme.digest), app = painter.InFolder(kAppFolder);
+    const CPlanner app = Painter(planner).DependingOn(theme.digest).InFolder(kAppFolder);
     app.Picture("logos/machine_logo_" + code + ".png", std::bind(PaintLobbyLogo, theme));
     app.Picture("logos/" + code + "_logo.png", std::bind(PaintLoadingLogo, theme));
 
     const std::span machines = GetSlotMachines();
     const auto found =
         std::ranges::find(machines, code, [](const SMachineInfo* machine) { return Lower(machine->code); });
-    if (found == machines.end())
-        return;
-    const SMachineInfo& machine = **found;
-    const CSlotPlanner slot(painter, machine, theme, recipe);
+    if (found != machines.end())
+        PlanSlotMachine(planner, **found, theme, recipe);
+}
+
+void PlanSlotMachine(const CPlanner& planner, const SMachineInfo& machine, const STheme& theme, const CValue& recipe) {
+    const CSlotPlanner slot(Painter(planner).DependingOn(theme.digest), machine, theme, recipe);
     slot.PlanCabinet();
     slot.PlanSymbols();
     if (machine.HasWildReel())

@@ -30,6 +30,22 @@ bool PicksTheWild(const CJovMathModel& model) {
     return model.GetFeatureType() == kJovFeature_WildPick;
 }
 
+std::string DescribeWildPays(const sPaytableData& table) {
+    bool raises = false, doubles = true, mixes = false;
+    for (const sPayEntry& entry : table.Entries()) {
+        mixes |= entry.pattern[0] == kJovAnyWild;
+        if (entry.type != kJovPay_LineWithWild)
+            continue;
+        raises = true;
+        doubles &= std::ranges::any_of(table.Entries(), [&](const sPayEntry& plain) {
+            return plain.type == kJovPay_Line && plain.pattern == entry.pattern && plain.pay * 2 == entry.pay;
+        });
+    }
+    if (raises)
+        return doubles ? " The line then pays double." : " The line may then pay more than the table shows.";
+    return mixes ? " A mix of the two pays as well." : "";
+}
+
 std::string DescribeWild(const CJovMathModel& model) {
     if (PicksTheWild(model))
         return "Reel 2 is always wild. After each spin, pick its top or its bottom: each stands in for its own "
@@ -41,7 +57,7 @@ std::string DescribeWild(const CJovMathModel& model) {
         if (symbol && !model.GetPaytable()->IsWildValid(symbol))
             spared += (spared.empty() ? ", but not for " : " or ") + std::string(name);
     return std::string(several ? "Either wild stands" : "Stands") + " in for other symbols to complete a winning line" +
-           spared + ".";
+           spared + "." + DescribeWildPays(table);
 }
 
 std::string DescribeFreeSpins(const CJovMathModel& model) {
@@ -65,17 +81,17 @@ std::string DescribeFreeSpins(const CJovMathModel& model) {
     text += OneOf(counts) + " anywhere win " + OneOf(spins) + " free spins";
     if (!pays.empty())
         text +=
-            (payCounts == counts ? " and " : "; " + OneOf(payCounts) + " pay ") + OneOf(pays) + " times the total bet";
+            (payCounts == counts ? " and " : "; " + OneOf(payCounts) + " also pay ") + OneOf(pays) + "x the total bet";
     text += ".";
 
     int least = 1, most = 1;
     model.GetMinMaxFreespinMult(&least, &most);
     if (least != most)
-        text += " Their pays climb from " + std::to_string(least) + "x to " + std::to_string(most) + "x.";
+        text += " Wins in them climb from " + std::to_string(least) + "x to " + std::to_string(most) + "x.";
     else if (most > 1)
-        text += " They pay " + std::to_string(most) + "x.";
+        text += " Wins in them pay " + std::to_string(most) + "x.";
     if (again)
-        text += " More can be won as they play, up to " + std::to_string(model.GetFreespinCap()) + ".";
+        text += " More can be won, up to " + std::to_string(model.GetFreespinCap()) + ".";
     return text;
 }
 
@@ -86,9 +102,11 @@ std::string DescribeBonus(const CJovMathModel& model) {
         return {};
     if (PicksTheWild(model))
         return "With the bottom pick, one on reel 1 and one on reel 3 of a played line start the bonus game.";
+    const bool grows =
+        model.GetAverageBonusAward(runs.rbegin()->first) > model.GetAverageBonusAward(runs.begin()->first);
     return std::to_string(runs.begin()->first) + (runs.size() > 1 ? " or more" : "") +
            " in a row on a played line, from the left, start the bonus game." +
-           (runs.size() > 1 ? " Longer rows play for bigger prizes." : "");
+           (grows ? " Longer rows play for bigger prizes." : "");
 }
 
 } // namespace

@@ -25,6 +25,20 @@ void DrawBubbles(CCanvas& canvas, uint64_t seed) {
     }
 }
 
+// Where an outline reaches farthest along each diagonal.
+std::vector<SPoint> Corners(const CPath& outline) {
+    const std::vector<SPoint> points = PointsAlong(outline, 1);
+    std::vector<SPoint> corners;
+    for (const double angle : {45, 135, 225, 315}) {
+        const SPoint way = Polar(angle, 1), across = Polar(angle + 90, 1);
+        corners.push_back(std::ranges::max(points, {}, [&](SPoint point) {
+            const SPoint p = point - kTileBox.Centre();
+            return p.x * way.x + p.y * way.y - 0.2 * std::abs(p.x * across.x + p.y * across.y);
+        }));
+    }
+    return corners;
+}
+
 } // namespace
 
 SSymbolLook ReadSymbolLook(const CValue& entry, SSymbolLook look) {
@@ -81,8 +95,8 @@ void CSymbolArt::PaintTile(const STheme& theme) {
     m_rim.Stroke(style.Outline(kTileBox, style.rimWidth + 4), color.Lighter(0.7).Alpha(0.4), 1.2);
     DrawRim(m_rim, kTileBox, style);
     if (m_look.rank == SSymbolLook::kTop)
-        for (const SPoint place : PointsAlong(style.Outline(kTileBox, 4), 72))
-            DrawGem(m_rim, place, 6, theme.accent);
+        for (const SPoint place : Corners(style.Outline(kTileBox, 6)))
+            DrawGem(m_rim, place, 9, theme.accent);
     else if (m_look.rank == SSymbolLook::kFeature)
         DrawBulbs(m_rim, style.Outline(kTileBox, 4.5), 19, 2.2, theme.metal.Lighter(0.4));
 }
@@ -128,13 +142,13 @@ void CSymbolArt::PaintSubject(const STheme& theme) {
 void CSymbolArt::PaintLabel(const STheme& theme) {
     const SRect band = {3, 119, kSymbolBox.w - 6, 40};
     const SPanelStyle style{
-        .color = m_look.color.Darker(0.4), .rim = theme.metal, .rimWidth = 2.5, .radius = 4, .shape = "hexagon"};
+        .color = m_look.color.Darker(0.55), .rim = theme.metal, .rimWidth = 2.5, .radius = 4, .shape = "hexagon"};
     m_label.Soft(style.Outline(band).Moved(0, 1), kBlack.Alpha(0.7), 3);
     DrawPanel(m_label, band, style);
     const bool isLong = m_look.label.size() > 6;
     DrawTitle(m_label, m_look.label, isLong ? band.Inset(8, 0).Moved(0, 1) : band.Inset(10, -5).Moved(0, 1),
               {.face = isLong ? eFace::kCondensed : eFace::kHeavy,
-               .color = Rgb(0xffdc48),
+               .color = Rgb(0xffe468),
                .edge = m_look.color.Darker(0.88)});
 }
 
@@ -162,7 +176,11 @@ CCanvas CSymbolArt::Frame(double phase) const {
 CCanvas ForScale(CCanvas picture, double scale) {
     if (scale == 1)
         return picture;
-    return picture.Resized(int(std::lround(picture.Width() / scale)), int(std::lround(picture.Height() / scale)));
+    CCanvas small =
+        picture.Resized(int(std::lround(picture.Width() / scale)), int(std::lround(picture.Height() / scale)));
+    if (scale > 1)
+        small.Sharpen(0.75); // makes up for the softness that enlarging brings
+    return small;
 }
 
 } // namespace bake

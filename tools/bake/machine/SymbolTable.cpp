@@ -71,6 +71,8 @@ std::vector<SSymbolLook> ReadSymbolLooks(const SMachineInfo& machine, const SThe
         if (look.rank >= SSymbolLook::kLow)
             look.shape = "none";
         look = ReadSymbolLook(look.rank == SSymbolLook::kLetter ? entries[key] : entries.Need(key), look);
+        if (look.emoji.empty() && look.text.empty() && !look.layers)
+            entries[key].Fail("needs a pictogram, a text or layers");
     }
     return looks;
 }

@@ -19,7 +19,7 @@ struct STheme {
     SColor reels;
     STitleStyle lettering; // of the title
 
-    std::string frame; // plain, bulbs, gems, rivets, rope, bamboo or neon
+    std::string frame; // plain, bulbs, gems, rivets, rope, bamboo, zigzag or neon
     std::string tile;  // the shape of the picture symbols
     eFace letters = eFace::kHeavy;
     std::vector<std::string> mascots; // up to three pictograms for the logo, the chief one first

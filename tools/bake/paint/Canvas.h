@@ -31,6 +31,7 @@ public:
         kBehind = CAIRO_OPERATOR_DEST_OVER,
         kErase = CAIRO_OPERATOR_DEST_OUT,
         kAdd = CAIRO_OPERATOR_ADD,
+        kDye = CAIRO_OPERATOR_HSL_COLOR, // changes the colour and keeps the brightness
     };
 
     CCanvas(int width, int height); // transparent
@@ -65,6 +66,7 @@ public:
 
     // These work on all that has been painted so far, in pixels.
     void Blur(double radius);
+    void Sharpen(double amount);
     void Emboss(double depth, double strength = 1);
     void DropShadow(SColor color, double blur, SPoint offset = {});
     void Outline(SColor color, double width);

@@ -165,6 +165,21 @@ void CCanvas::Blur(double radius) {
     }
 }
 
+void CCanvas::Sharpen(double amount) {
+    CCanvas soft = Copy();
+    soft.Blur(1);
+    const uint32_t* blurred = soft.Pixels().data();
+    for (uint32_t& pixel : Pixels()) {
+        const double alpha = pixel >> 24, cover = alpha / std::max(1u, *blurred >> 24);
+        const auto channel = [&](int shift) {
+            const double own = pixel >> shift & 255, around = (*blurred >> shift & 255) * cover;
+            return uint32_t(std::clamp(own + (own - around) * amount, 0.0, alpha)) << shift;
+        };
+        pixel = (pixel & 0xff000000) | channel(16) | channel(8) | channel(0);
+        ++blurred;
+    }
+}
+
 void CCanvas::Emboss(double depth, double strength) {
     SMask mask = ChannelMask(*this);
     BlurMask(mask, depth);
