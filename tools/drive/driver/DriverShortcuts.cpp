@@ -74,7 +74,7 @@ bool CDriver::Open(int screenId) {
     ReplaceScene(engine::Scene::create());
     Frames(1);
     g_bFromBonus = g_bRestoreReels = false;
-    g_nGameWin = 0;
+    g_nGameWin = g_nBonusTotal = 0;
     if (screenId < kScene_Lobby)
         return OpenMachine(screenId);
     g_eNextScene = kScene_Lobby;
