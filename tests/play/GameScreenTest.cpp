@@ -2,6 +2,7 @@
 #include "PlayTest.h"
 
 #include "framework/core/JovRandom.h"
+#include "framework/core/JovString.h"
 #include "framework/core/JovTime.h"
 #include "framework/slots/JovWinEvaluation.h"
 #include "game/GameState.h"
@@ -291,6 +292,28 @@ TEST_F(GameScreen, AnEmptyPurseIsOfferedTheStoreAndThenAVideoUpToTheDaysCap) {
         Press("okay");
         Await(kState_Idle);
     }
+}
+
+TEST_F(GameScreen, WindowsWhoseArtIsMissingAreSkippedAndStillPay) {
+    m_expectsMissingFiles = true;
+    Enter(1);
+    JovStrCopy(g_szAppImageResDir, "nowhere");
+
+    Press("booster");
+    Await(kState_Idle);
+
+    SpinToWin();
+    Await(kState_CycleWins);
+    const std::uint64_t balance = g_nCreditsAvailable;
+    Press("double_up");
+    Await(kState_Idle);
+    EXPECT_EQ(g_nCreditsAvailable, balance);
+
+    g_nExperience = GetExperienceForLevel(GetNextLevelToUnlockGame(1)) * kHundredths - 1;
+    SpinToLose();
+    Await(kState_UnlockedGameEnter);
+    Await(kState_Idle);
+    EXPECT_GT(g_nCreditsAvailable, balance);
 }
 
 TEST_F(GameScreen, ALongAbsenceBringsAStatusCheck) {

@@ -56,6 +56,17 @@ CPath OutlineOf(PangoLayoutLine* line) {
     return path;
 }
 
+STextLine ShapeRun(std::string_view text, eFace face, double size, double tracking) {
+    if (text.empty())
+        return {};
+    const double scale = size / kShapingSize;
+    const Layout layout = NewLayout(text, kFaces[int(face)].font, kShapingSize, tracking / scale);
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), 0);
+    PangoRectangle logical;
+    pango_layout_line_get_extents(line, nullptr, &logical);
+    return {OutlineOf(line).Mapped([&](SPoint p) { return p * scale; }), logical.width * scale / PANGO_SCALE};
+}
+
 std::vector<std::string_view> Split(std::string_view text, char separator) {
     std::vector<std::string_view> parts;
     for (size_t end; (end = text.find(separator)) != text.npos; text.remove_prefix(end + 1))
@@ -110,15 +121,26 @@ eFace ParseFace(std::string_view name) {
     throw CBakeError("no font is called \"" + std::string(name) + "\"");
 }
 
+// The condensed face has old-style digits only, which make amounts wobble: each is made as tall as a capital.
 STextLine ShapeLine(std::string_view text, eFace face, double size, double tracking) {
-    if (text.empty())
-        return {};
-    const double scale = size / kShapingSize;
-    const Layout layout = NewLayout(text, kFaces[int(face)].font, kShapingSize, tracking / scale);
-    PangoLayoutLine* line = pango_layout_get_line_readonly(layout.get(), 0);
-    PangoRectangle logical;
-    pango_layout_line_get_extents(line, nullptr, &logical);
-    return {OutlineOf(line).Mapped([&](SPoint p) { return p * scale; }), logical.width * scale / PANGO_SCALE};
+    if (face != eFace::kCondensed)
+        return ShapeRun(text, face, size, tracking);
+
+    STextLine line;
+    while (!text.empty()) {
+        const size_t digitAt = text.find_first_of("0123456789");
+        const std::string_view piece = text.substr(0, std::max<size_t>(digitAt, 1));
+        STextLine run = ShapeRun(piece, face, size, tracking);
+        if (digitAt == 0) {
+            const SRect ink = run.path.Bounds();
+            const double height = CapHeight(face, size);
+            run.path = run.path.Stretched({ink.x, -height, ink.w, height});
+        }
+        line.path.Add(run.path.Moved(line.advance, 0));
+        line.advance += run.advance;
+        text.remove_prefix(piece.size());
+    }
+    return line;
 }
 
 double CapHeight(eFace face, double size) {
