@@ -107,7 +107,7 @@ CCanvas PaintRulesPage(const SRules& rules, bool picksTheWild) {
         if (!text.empty())
             DrawProse(canvas, text, {left + 12, 284, card.w - 24, 158}, card.w > 300 ? 26 : 22);
     };
-    feature(picksTheWild ? "WILD REEL" : "WILD", picksTheWild ? "" : rules.wild, picksTheWild ? -12 : 3, 526);
+    feature(picksTheWild ? "WILD REEL" : "WILD", picksTheWild ? "" : rules.wild, picksTheWild ? 0 : 3, 526);
     if (!picksTheWild)
         DrawWildExample(canvas, {264, 400});
     const bool both = !rules.freeSpins.empty() && !rules.bonus.empty();

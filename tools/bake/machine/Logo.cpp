@@ -14,7 +14,9 @@ struct SLogoLayout {
     double frameWidth;
     SPoint mascot;
     double mascotSize, companionsApart;
-    SRect title, tagline;
+    SRect title;
+    double titleWidth;
+    SRect tagline;
 };
 
 void DrawView(CCanvas& canvas, const STheme& theme, const SLogoLayout& layout) {
@@ -55,7 +57,10 @@ CCanvas PaintLogo(const STheme& theme, int width, int height, const SLogoLayout&
                   .outlineColor = theme.accent.Darker(0.8),
                   .tracking = 0.6});
     }
-    DrawTitle(canvas, theme.title, layout.title, theme.lettering);
+    canvas.Soft(RoundRect(layout.title.Inset(10, layout.title.h * 0.2), 20), theme.lettering.edge.Alpha(0.75), 12);
+    STitleStyle lettering = theme.lettering;
+    lettering.width = layout.titleWidth;
+    DrawTitle(canvas, theme.title, layout.title, lettering);
     DrawSparkles(canvas, layout.view.Part(0, 0, 1, 0.6), 5, layout.mascotSize * 0.09, kGold.Lighter(0.6), theme.seed);
     return canvas;
 }
@@ -69,7 +74,8 @@ CCanvas PaintLobbyLogo(const STheme& theme) {
                       .mascot = {128, 98},
                       .mascotSize = 128,
                       .companionsApart = 72,
-                      .title = {4, 152, 248, 82},
+                      .title = {8, 148, 240, 88},
+                      .titleWidth = 0.82,
                       .tagline = {26, 230, 204, 28}});
 }
 
@@ -81,6 +87,7 @@ CCanvas PaintLoadingLogo(const STheme& theme) {
                       .mascotSize = 176,
                       .companionsApart = 170,
                       .title = {50, 178, 600, 150},
+                      .titleWidth = 1,
                       .tagline = {170, 324, 360, 44}});
 }
 

@@ -78,7 +78,7 @@ std::string DescribeFreeSpins(const CJovMathModel& model) {
     if (counts.empty())
         return {};
     std::string text = PicksTheWild(model) ? "With the top pick, " : "";
-    text += OneOf(counts) + " anywhere win " + OneOf(spins) + " free spins";
+    text += OneOf(counts) + " of these anywhere win " + OneOf(spins) + " free spins";
     if (!pays.empty())
         text +=
             (payCounts == counts ? " and " : "; " + OneOf(payCounts) + " also pay ") + OneOf(pays) + "x the total bet";

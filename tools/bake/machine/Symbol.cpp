@@ -106,7 +106,8 @@ SRect CSymbolArt::SubjectBox() const {
         return Around(kTileBox.At(0.5, 0.42), 124, 114);
     if (m_look.rank == SSymbolLook::kLetter)
         return Around(kSymbolBox.Centre(), 150, 132);
-    const double size = m_look.rank == SSymbolLook::kLow ? 120 : !m_hasTile ? 142 : m_look.shape == "round" ? 126 : 120;
+    const bool isRoomy = m_look.shape == "round" || m_look.shape == "ticket" || m_look.shape == "barrel";
+    const double size = m_hasTile ? (isRoomy ? 124 : 114) : (m_look.rank == SSymbolLook::kLow ? 124 : 142);
     return Around(kTileBox.Centre(), size + 4, size);
 }
 
@@ -124,17 +125,22 @@ void CSymbolArt::PaintSubject(const STheme& theme) {
     if (!m_look.emoji.empty() && !isLetter)
         DrawEmoji(m_subject, m_look.emoji[0], lettered ? box.Part(0, -0.03, 1, 0.72) : box, finish);
     if (lettered) {
+        const bool isSlender = theme.letters != eFace::kBold && theme.letters != eFace::kHeavy;
         const bool onTile = m_hasTile && !isLetter;
         const SRect place = isLetter ? box : m_look.emoji.empty() ? box.Inset(-8, 0) : box.Part(-0.1, 0.56, 1.2, 0.46);
         DrawTitle(m_subject, m_look.text, place,
                   {.face = theme.letters,
                    .color = onTile ? kGold : m_look.color,
                    .edge = m_look.color.Darker(0.85),
-                   .rim = onTile ? std::nullopt : std::optional(theme.metal)});
+                   .rim = onTile ? std::nullopt : std::optional(theme.metal),
+                   .width = m_look.text.size() > 1 ? 0.85
+                            : isSlender            ? 1.25
+                                                   : 1.04});
     }
     if (const size_t companion = isLetter ? 0 : 1; companion < m_look.emoji.size()) {
         const SRect ink = m_subject.InkBox();
-        const SPoint corner{std::min(ink.Right() - 18, 138.0), std::min(ink.Bottom() - 28, box.Bottom() - 20)};
+        const SPoint corner{std::min(ink.Right() - (isLetter ? 4 : 18), 144.0),
+                            std::min(ink.Bottom() - 28, box.Bottom() - 20)};
         DrawEmoji(m_subject, m_look.emoji[companion], Around(corner, isLetter ? 42 : 52), finish);
     }
 }

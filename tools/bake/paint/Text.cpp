@@ -197,14 +197,15 @@ void DrawText(CCanvas& canvas, std::string_view text, SRect box, const STextStyl
 
 void DrawTitle(CCanvas& canvas, std::string_view text, SRect box, const STitleStyle& style) {
     const double rise = style.arch * box.h;
-    std::vector<CPath> lines = TextLines(text, box, {.face = style.face, .size = style.size, .leading = 0.92});
+    std::vector<CPath> lines = TextLines(text, Around({}, box.w / style.width, box.h),
+                                         {.face = style.face, .size = style.size, .leading = 0.92});
     const SRect flat = Joined(lines).Bounds();
     if (flat.w <= 0)
         return;
     for (CPath& line : lines)
         line = line.Mapped([&](SPoint p) {
             const double across = (p.x - flat.Centre().x) / (flat.w / 2);
-            return SPoint{p.x, p.y + rise * across * across};
+            return SPoint{p.x * style.width, p.y + rise * across * across};
         });
 
     const double unit = std::clamp(flat.h / lines.size() * 0.04, 0.9, 4.5);

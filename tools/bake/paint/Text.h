@@ -56,6 +56,7 @@ struct STitleStyle {
     SColor edge = kInk;
     std::optional<SColor> rim; // a metal line between the letters and their edge
     double arch = 0;           // how far the middle rises, as a share of the box's height
+    double width = 1;          // below 1 the letters are narrowed, above it widened
 };
 
 // Display lettering: graded, bevelled, edged and standing out from the page. All of it stays within the box.
