@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class Scene;
+}
 class CJovMathModel;
 struct SBonusInfo;
 
@@ -63,7 +66,8 @@ struct SMachineInfo {
     std::span<const sSymbolInfo> symbols;
     SWildReelInfo wildReel;
     SMachineHelp help;
-    const SBonusInfo* bonus = nullptr; // none on a machine without a bonus game
+    const SBonusInfo* bonus = nullptr;              // none on a machine without a bonus game
+    engine::Scene* (*placeholderBonus)() = nullptr; // its bonus screen then, unless that is blank
 
     eGameScene BonusScene() const { return static_cast<eGameScene>(gameScene + 1); }
     eGameScene HelpScene() const { return static_cast<eGameScene>(gameScene + 2); }

@@ -104,5 +104,7 @@ engine::Scene* CreateSlotHelpScene(const SMachineInfo& machine) {
 }
 
 engine::Scene* CreateSlotBonusScene(const SMachineInfo& machine) {
-    return machine.bonus ? machine.bonus->scene() : MakeScene<CBlankScreen>(machine.BonusScene());
+    if (machine.bonus)
+        return machine.bonus->scene();
+    return machine.placeholderBonus ? machine.placeholderBonus() : MakeScene<CBlankScreen>(machine.BonusScene());
 }

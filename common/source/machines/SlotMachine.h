@@ -3,14 +3,10 @@
 
 #include "game/MachineInfo.h"
 
-namespace engine {
-class Scene;
-}
-
 // Each gives null when the machine's art cannot be loaded.
 engine::Scene* CreateSlotGameScene(const SMachineInfo& machine);
 engine::Scene* CreateSlotHelpScene(const SMachineInfo& machine);
-// A machine without a bonus game gets a screen that shows nothing and ignores touches.
+// A machine without a bonus game gets its placeholder, or else a screen that shows nothing and ignores touches.
 engine::Scene* CreateSlotBonusScene(const SMachineInfo& machine);
 
 template <const SMachineInfo& machine>
