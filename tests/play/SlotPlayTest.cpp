@@ -2,14 +2,18 @@
 #include "PlayTest.h"
 
 #include "framework/core/JovRandom.h"
+#include "framework/core/JovString.h"
 #include "framework/slots/JovWinEvaluation.h"
 #include "game/GameState.h"
 #include "game/slot/IdleFeatures.h"
 #include "game/slot/WinRules.h"
 #include "machines/SlotMachine.h"
 #include "machines/maldoravi/SlotMaldoravi.h"
+#include "math/MathModels.h"
 #include "shell/SceneFactory.h"
+#include "shell/Transitions.h"
 #include "state/Globals.h"
+#include "tests/support/SampleAssets.h"
 
 namespace {
 
@@ -17,7 +21,7 @@ using JovLib::g_sLineWinInfo;
 using JovLib::g_sScatterWinInfo;
 
 constexpr SDrivePoint kReels{512, 300};
-constexpr std::uint64_t kBalance = 100000000;
+constexpr std::uint64_t kBalance = 100000000000;
 
 std::uint64_t EvaluatedPay() {
     return SumWins(g_sLineWinInfo, g_sScatterWinInfo);
@@ -61,6 +65,8 @@ protected:
         const SJovReelData& strips = *g_pCurrentMathModel->GetReelData();
         SJovSpin spin{.lines = g_nNumLines, .lineBet = g_nCreditsPerLine, .inFreeSpin = g_nRespinsToAward > 0};
         do {
+            if (m_seed > 1000000)
+                throw std::runtime_error("the strips have no such spin");
             JovSeedRandom(++m_seed);
             for (int reel = 0; reel < strips.reels; ++reel)
                 spin.stops[reel] = JovRandomInt(strips.length[reel]);
@@ -114,7 +120,7 @@ TEST_P(SlotLedger, TheBalanceIsTheStartLessTheBetsPlusTheWins) {
     Enter(GetParam());
     std::uint64_t expected = kBalance, pool = 0;
     int spins = 0, bonuses = 0, freeRuns = 0, jackpots = 0;
-    for (int frame = 0, before = kState_Idle; spins < 1500; ++frame) {
+    for (int frame = 0, before = kState_Idle; spins < 3000; ++frame) {
         ASSERT_LT(frame, 2000000) << "stuck in state " << before;
         const int state = stage::State();
         const bool entered = state != std::exchange(before, state);
@@ -127,7 +133,7 @@ TEST_P(SlotLedger, TheBalanceIsTheStartLessTheBetsPlusTheWins) {
             ASSERT_TRUE(Game().Press("ui_btn_spin"));
         } else if (state == kState_Pay && entered) {
             expected += EvaluatedPay() * g_nRespinMultiplier;
-        } else if (state == kState_Bonus) {
+        } else if (stage::Screen() != m_machine) {
             const std::uint64_t lineBets = g_nCreditsPerLine * g_nRespinMultiplier;
             expected += PlayBonus() * lineBets;
             ++bonuses;
@@ -146,7 +152,7 @@ TEST_P(SlotLedger, TheBalanceIsTheStartLessTheBetsPlusTheWins) {
     }
     EXPECT_GT(bonuses, 0);
     EXPECT_GT(freeRuns, 0);
-    RecordProperty("jackpots", jackpots);
+    EXPECT_GT(jackpots, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, SlotLedger, testing::Values(kScene_MaldoraviGame, kScene_TressomelGame));
@@ -198,6 +204,17 @@ TEST_F(SlotPlay, ANewPlayerIsGivenFiveOfAKindOnce) {
 
 TEST_F(SlotPlay, AScatterWithABonusLinePlaysTheBonusAndThenTheFreeSpins) {
     Enter();
+    // Strips on which the two meet often.
+    CJovMathModel& model = *g_pCurrentMathModel;
+    static SJovReelData strips = *model.GetReelData();
+    for (int reel = 0; reel < strips.reels; ++reel) {
+        strips.strip[reel][0] = model.GetPaytableData()->bonusSymbol;
+        strips.strip[reel][1] = model.GetPaytableData()->scatterSymbol;
+    }
+    const SJovReelData* table = &strips;
+    model.SetReelTables(1, &table, strips.rtp);
+    ASSERT_TRUE(Game().Open(m_machine) && Game().UntilState(kState_Idle));
+
     const std::uint64_t pay = Spin([] { return WinsFreeSpins() && WinsBonus(); });
     ASSERT_TRUE(Game().UntilState(kState_Scatter, 36000));
     const auto grid = stage::Grid();
@@ -284,6 +301,42 @@ TEST_F(SlotPlay, MissingSymbolArtFailsTheMachineButAMissingSoundDoesNot) {
     EXPECT_NE(CreateSlotGameScene(machine), nullptr);
     symbols[3].art = "mx_sym_lost.png";
     EXPECT_EQ(CreateSlotGameScene(machine), nullptr);
+}
+
+TEST_F(SlotPlay, TheWildReelWaitsForAChoiceThatDecidesBetweenFreeSpinsAndBonus) {
+    m_expectsMissingFiles = true; // the sample machine has no sounds
+    Enter();
+    static const std::vector<sSymbolInfo> symbols(12, {"SAMPLE", "ws_symbol.png"});
+    static const SMachineInfo machine = {.code = "WS",
+                                         .gameScene = kScene_MaldoraviGame,
+                                         .model = &g_pMathModel_PTC,
+                                         .maxLines = 25,
+                                         .symbols = symbols,
+                                         .wildReel = {.top = "day", .bottom = "night"}};
+    const CSampleAssets assets;
+    for (const char* picture : {"symbol", "reels_background", "reels_foreground", "wild_reel_still"})
+        assets.Picture(machine.File(picture) + ".png");
+    for (const std::string& sheet : machine.WildReelSheetFiles())
+        assets.Sheet(sheet, {sheet + "1", sheet + "2", sheet + "3"});
+    JovStrCopy(g_szGameImageResDir, assets.Path(""));
+    JovStrCopy(g_szGameSheetResDir, assets.Path(""));
+    ASSERT_TRUE(ReplaceScene(CreateSlotGameScene(machine)));
+    Game().Frames(5);
+
+    for (bool top : {false, true}) {
+        ASSERT_TRUE(Game().Until(IsIdle, 36000));
+        Spin([] { return WinsFreeSpins() && !WinsBonus(); });
+        ASSERT_TRUE(Game().UntilState(kState_WildPick));
+        Game().Tap(kReels);
+        Game().Frames(60);
+        ASSERT_EQ(stage::State(), kState_WildPick);
+
+        Game().Tap({330, top ? 150.0f : 520.0f});
+        EXPECT_EQ(stage::State(), kState_WildPickIntro);
+        ASSERT_TRUE(Game().UntilState(kState_CountWinEnter, 36000));
+        EXPECT_EQ(g_nRespinsToAward > 0, top);
+        EXPECT_EQ(g_pCurrentMathModel->GetPaytable()->IsWildValid(7), top);
+    }
 }
 
 TEST_F(SlotPlay, TheHelpShowsThePaysWrapsRoundAndReturnsToTheSameReels) {

@@ -103,6 +103,7 @@ void CSlotBase::OnStateFeatureBigWin() {
 
 void CSlotBase::AwardJackpot() {
     g_nGameWin = TakeJackpot();
+    m_progressiveTab.UpdateProgressiveText();
     m_bSkipCountUp = false;
     CountWinInit(true);
     // After the count-up's own cheer, which would take its place.
