@@ -4,8 +4,8 @@
 #include "framework/widgets/JovSpriteSheet.h"
 #include "game/Layers.h"
 #include "game/Pulse.h"
-#include "game/Sheets.h"
 #include "shell/Popup.h"
+#include "shell/Sheets.h"
 #include "state/Animation.h"
 #include "state/Globals.h"
 

@@ -2,11 +2,11 @@
 
 #include "framework/core/JovString.h"
 #include "framework/slots/JovMathModel.h"
-#include "game/Sheets.h"
 #include "game/help/PayTableLayout.h"
 #include "game/help/TemplatePage.h"
 #include "shell/Popup.h"
 #include "shell/SceneFactory.h"
+#include "shell/Sheets.h"
 #include "shell/Transitions.h"
 #include "state/Globals.h"
 

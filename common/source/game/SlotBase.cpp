@@ -3,9 +3,9 @@
 
 #include "framework/core/JovLib.h"
 #include "framework/slots/JovMathModel.h"
-#include "game/Sheets.h"
 #include "game/slot/SlotZOrder.h"
 #include "services/BannerAds.h"
+#include "shell/Sheets.h"
 #include "state/Globals.h"
 
 namespace {

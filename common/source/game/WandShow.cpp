@@ -3,8 +3,8 @@
 #include "framework/core/JovLib.h"
 #include "framework/widgets/JovPlace.h"
 #include "game/Layers.h"
-#include "game/Sheets.h"
 #include "game/rules/Wands.h"
+#include "shell/Sheets.h"
 #include "state/Animation.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "framework/widgets/JovPlace.h"
 #include "framework/widgets/JovSpriteSheet.h"
 #include "game/Layers.h"
-#include "game/Sheets.h"
+#include "shell/Sheets.h"
 #include "state/Animation.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/slot/FiveOfAKindBanner.h"
 
-#include "game/Sheets.h"
 #include "game/slot/SlotZOrder.h"
+#include "shell/Sheets.h"
 #include "state/Animation.h"
 #include "state/AssetPaths.h"
 

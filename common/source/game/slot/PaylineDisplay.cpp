@@ -2,9 +2,9 @@
 
 #include "framework/core/JovString.h"
 #include "framework/slots/JovPaylineSprite.h"
-#include "game/Sheets.h"
 #include "game/slot/PaylineGeometry.h"
 #include "game/slot/SlotZOrder.h"
+#include "shell/Sheets.h"
 #include "state/AssetPaths.h"
 
 bool CPaylineDisplay::Build(engine::Node& screen, int maxLines) {

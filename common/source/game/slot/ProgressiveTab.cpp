@@ -1,8 +1,8 @@
 #include "game/slot/ProgressiveTab.h"
 
-#include "game/Sheets.h"
 #include "game/slot/IdleFeatures.h"
 #include "game/slot/SlotZOrder.h"
+#include "shell/Sheets.h"
 #include "state/AssetPaths.h"
 #include "state/Credits.h"
 

@@ -1,8 +1,8 @@
 #include "game/slot/SymbolSwap.h"
 
 #include "framework/core/JovString.h"
-#include "game/Sheets.h"
 #include "game/slot/SlotZOrder.h"
+#include "shell/Sheets.h"
 #include "state/Animation.h"
 #include "state/AssetPaths.h"
 

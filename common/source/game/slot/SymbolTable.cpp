@@ -2,7 +2,7 @@
 
 #include "framework/slots/JovMathModel.h"
 #include "game/MachineInfo.h"
-#include "game/Sheets.h"
+#include "shell/Sheets.h"
 #include "state/Animation.h"
 #include "state/AssetPaths.h"
 #include "state/PlayerState.h"

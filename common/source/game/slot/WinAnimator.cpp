@@ -1,8 +1,8 @@
 #include "game/slot/WinAnimator.h"
 
-#include "game/Sheets.h"
 #include "game/slot/SlotZOrder.h"
 #include "game/slot/SymbolTable.h"
+#include "shell/Sheets.h"
 #include "state/Animation.h"
 
 using namespace JovLib;

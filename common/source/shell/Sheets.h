@@ -1,4 +1,4 @@
-// The game screens keep their animations hidden until they play, and play them at one rate. Null sheets are skipped.
+// Screens keep their animations hidden until they play, and play them at one rate. Null sheets are skipped.
 #pragma once
 
 #include "framework/widgets/JovPlace.h"
