@@ -37,7 +37,8 @@ public:
         ForEachRecipe("app", [&](const fs::path& path, const CValue& recipe) {
             PlanEntries(CPlanner(jobs, path.string(), std::string(kAppFolder)), recipe, m_shared);
         });
-        ForEachRecipe("machines", [&](const fs::path& path, const CValue& recipe) {
+        ForEachRecipe("machines", [&](const fs::path& path, CValue& recipe) {
+            ExpandLooks(recipe, m_shared);
             const CPlanner planner(jobs, path.string(), path.stem().string());
             PlanEntries(planner, recipe, m_shared);
             PlanMachine(planner, path.stem().string(), recipe);
@@ -62,7 +63,7 @@ private:
             if (path.extension() != ".toml")
                 continue;
             try {
-                const CValue recipe = CValue::ParseToml(ReadFile(path));
+                CValue recipe = CValue::ParseToml(ReadFile(path));
                 plan(path, recipe);
                 recipe.CheckAllRead();
             } catch (const std::runtime_error& error) {

@@ -38,7 +38,8 @@ std::string Describe(const SBonusInfo& bonus) {
             item.name + Describe({.at = item.ValueAt(), .anchor = {item.box.x, item.box.y}, .scale = item.scale}) +
             Describe(
                 {.at = item.RevealAt(), .anchor = {item.box.width, item.box.height}, .scale = float(item.mirrored)});
-        for (const SItemLayer* layer : {&picks.body, &picks.glow, &picks.reveal, &picks.markerReveal})
+        text += Describe({.at = item.PrizeAt()});
+        for (const SItemLayer* layer : {&picks.body, &picks.glow, &picks.reveal, &picks.markerReveal, &picks.prize})
             text += Describe({.at = item.at, .anchor = layer->anchor, .scale = layer->scale.On(item)});
     }
     return text + std::to_string(int(picks.idle));

@@ -137,7 +137,7 @@ void PlanLayer(const CPlanner& planner, const SPickInfo& picks, const SLayerRole
         if (planner.HasPlanned(file))
             continue;
 
-        const SSpot position = isReveal ? item.RevealAt() : item.at;
+        const SSpot position = isReveal ? item.RevealAt() : &role.layer == &picks.prize ? item.PrizeAt() : item.at;
         const SItemArt art = {
             .standing = {.at = position, .anchor = role.layer.anchor, .scale = role.layer.scale.On(item)},
             .subject = LayerSubject(item, position, table, own),
@@ -171,7 +171,8 @@ void PlanItems(const CPlanner& planner, const SPickInfo& picks, const CValue& ta
     const SLayerRole roles[] = {{picks.body, "body", picks.idle == eIdle::kStill},
                                 {picks.glow, "glow", false},
                                 {picks.reveal, "reveal", true},
-                                {picks.markerReveal, "marker_reveal", true}};
+                                {picks.markerReveal, "marker_reveal", true},
+                                {picks.prize, "prize", false}};
     for (const SLayerRole& role : roles) {
         if (role.layer.file)
             PlanLayer(planner, picks, role, table);

@@ -4,7 +4,6 @@
 #include "tools/bake/paint/House.h"
 #include "tools/bake/paint/Motion.h"
 #include "tools/bake/paint/Noise.h"
-#include "tools/bake/recipe/Expand.h"
 #include "tools/bake/recipe/Layer.h"
 
 namespace bake {
@@ -56,7 +55,7 @@ SSymbolLook ReadSymbolLook(const CValue& entry, SSymbolLook look) {
         look.shape = entry["shape"].Text(look.shape);
         look.motion = entry["motion"].Text(look.motion);
         if (entry["layers"]) {
-            look.layers = ExpandEntry(entry, {}, {}).front().Take("layers");
+            look.layers = entry["layers"];
             entry["layers"].MarkAllRead();
         }
     }

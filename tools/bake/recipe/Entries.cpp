@@ -84,6 +84,14 @@ constexpr SEntryKind kPainted[] = {
 
 } // namespace
 
+void ExpandLooks(CValue& recipe, const CValue& shared) {
+    const CValue templates = Merged(shared["template"], recipe["template"]);
+    const CValue variables = Merged(shared["vars"], recipe["vars"]);
+    for (CValue& table : recipe.MutableItems())
+        if (table.Key() == "symbols" || table.Key() == "bonus")
+            ExpandLayersWithin(table, templates, variables);
+}
+
 void PlanEntries(const CPlanner& planner, const CValue& recipe, const CValue& shared) {
     const CValue templates = Merged(shared["template"], recipe["template"]);
     const CValue variables = Merged(shared["vars"], recipe["vars"]);

@@ -9,6 +9,8 @@ namespace bake {
 
 // `shared` holds the [template] and [vars] tables that every recipe sees.
 void PlanEntries(const CPlanner& planner, const CValue& recipe, const CValue& shared);
+// Works out the families and templates in the layers of a machine's [symbols] and [bonus].
+void ExpandLooks(CValue& recipe, const CValue& shared);
 
 // The keys kind, key, instrument, tempo, seconds and gain of a table, over the given values.
 SSoundRecipe ReadSound(const CValue& table, SSoundRecipe sound = {});

@@ -101,6 +101,14 @@ public:
         return results;
     }
 
+    CValue ExpandLayers(const CValue& layers, const CValue& variables, int depth) const {
+        CValue expanded(CValue::kList);
+        for (const CValue& layer : layers.Items())
+            for (CValue& member : Expand(layer, variables, depth + 1))
+                expanded.Append(std::move(member));
+        return expanded;
+    }
+
 private:
     // The entry's own keys hold over the template's, and its layers go on top of the template's.
     void ApplyTemplate(CValue& entry, CValue& variables) const {
@@ -124,14 +132,6 @@ private:
         entry.Become(Merged(base, entry));
     }
 
-    CValue ExpandLayers(const CValue& layers, const CValue& variables, int depth) const {
-        CValue expanded(CValue::kList);
-        for (const CValue& layer : layers.Items())
-            for (CValue& member : Expand(layer, variables, depth + 1))
-                expanded.Append(std::move(member));
-        return expanded;
-    }
-
     const CValue& m_templates;
 };
 
@@ -139,6 +139,15 @@ private:
 
 std::vector<CValue> ExpandEntry(const CValue& entry, const CValue& templates, const CValue& variables) {
     return CExpander(templates).Expand(entry, variables, 0);
+}
+
+void ExpandLayersWithin(CValue& value, const CValue& templates, const CValue& variables) {
+    for (CValue& item : value.MutableItems()) {
+        if (item.Key() == "layers")
+            item.Become(CExpander(templates).ExpandLayers(item, variables, 0));
+        else
+            ExpandLayersWithin(item, templates, variables);
+    }
 }
 
 CValue Merged(CValue base, const CValue& over) {

@@ -85,6 +85,8 @@ void CPickBonus::BuildItem(SBoardItem& item) {
     item.body = AddLayer(m_picks.body, place, place.at);
     item.glow = AddLayer(m_picks.glow, place, place.at);
     item.glow.SetOpacity(m_picks.pulse.from);
+    item.prize = AddLayer(m_picks.prize, place, place.PrizeAt());
+    item.prize.Hide();
 }
 
 CBonusNode CPickBonus::AddLayer(const SItemLayer& layer, const SPickItem& place, SSpot at) {
@@ -264,6 +266,7 @@ void CPickBonus::UpdateAnims(float dt) {
 
 void CPickBonus::FinishReveal(SBoardItem& item) {
     HideLayers(item, eLeaves::kWhenRevealed);
+    item.prize.Show();
     const SPickItem& place = *item.place;
     if (FindsMarker(item)) {
         m_marker.SetScale(m_picks.marker.scale.On(place));

@@ -17,6 +17,7 @@ struct SBoardItem {
     CBonusNode body;
     CBonusNode glow;
     CBonusNode reveal;
+    CBonusNode prize;
 };
 
 class CPickBonus : public CBonusScreen {

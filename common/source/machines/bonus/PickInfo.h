@@ -15,10 +15,12 @@ struct SPickItem {
     const char* name = "";         // stands for the "%s" in the file names of its layers
     std::optional<SSpot> valueAt;  // by default the centre of its box
     std::optional<SSpot> revealAt; // where its reveal plays, by default where it stands
+    std::optional<SSpot> prizeAt;  // likewise for its prize
     bool mirrored = false;
 
     constexpr SSpot ValueAt() const { return valueAt.value_or(CentreOf(box)); }
     constexpr SSpot RevealAt() const { return revealAt.value_or(at); }
+    constexpr SSpot PrizeAt() const { return prizeAt.value_or(at); }
 };
 
 // An item pinned by its centre, in the middle of a box that grows with it.
@@ -128,6 +130,7 @@ struct SPickInfo {
     SGlowPulse pulse;
     SItemLayer reveal;       // hidden until the item is picked
     SItemLayer markerReveal; // plays in place of the reveal, or of the body, on the pick that finds the marker
+    SItemLayer prize;        // hidden until the reveal is over, and there from then on
     SRevealInfo opening;
 
     SValueLabels values;
