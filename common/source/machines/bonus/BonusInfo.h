@@ -107,6 +107,7 @@ struct SBonusOutro {
     int shade = 128;
     float seconds = 4;
     bool staysToTheEnd = false; // is still there during the fade back to the reels
+    bool groupsDigits = true;   // in the large amount; the formula always does
 };
 
 struct SBonusInfo {

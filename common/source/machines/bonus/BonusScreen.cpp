@@ -79,7 +79,7 @@ void CBonusScreen::update(float dt) {
         BeginOutro();
         break;
     case kPhase_Outro:
-        if (Waited(m_info.outro.seconds))
+        if (IsOutroOver())
             EndOutro();
         break;
     case kPhase_Exit: ReturnToGame(); break;
@@ -136,9 +136,11 @@ void CBonusScreen::EndIntro() {
 
 void CBonusScreen::BeginOutro() {
     const SBonusOutro& outro = m_info.outro;
-    const std::string amount = FormatCredits(g_nBonusTotal * g_nCreditsPerLine);
-    const std::string formula = JovFormat("%llu X $%s = %s", static_cast<unsigned long long>(g_nBonusTotal),
-                                          FormatCredits(g_nCreditsPerLine, false, false).c_str(), amount.c_str());
+    const std::uint64_t win = g_nBonusTotal * g_nCreditsPerLine;
+    const std::string amount = FormatCredits(win, true, outro.groupsDigits);
+    const std::string formula =
+        JovFormat("%llu X $%s = %s", static_cast<unsigned long long>(g_nBonusTotal),
+                  FormatCredits(g_nCreditsPerLine, false, false).c_str(), FormatCredits(win).c_str());
     m_prompt.Hide();
     m_outro = {
         outro.shade > 0 ? AddShade(outro.shade) : CBonusNode(),

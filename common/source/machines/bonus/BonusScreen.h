@@ -48,6 +48,7 @@ protected:
     // A finger lifted during play. Ask IsHit where.
     virtual void OnTouch() {}
     virtual void BeginOutro();
+    virtual bool IsOutroOver() { return Waited(m_info.outro.seconds); }
 
     // The outro begins with the next frame.
     void EndPlay() { m_phase = kPhase_OutroEnter; }
