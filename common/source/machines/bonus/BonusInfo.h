@@ -42,6 +42,7 @@ struct SBonusArt {
     float scale = 1;
     int z = kBonusZBanner;
     eFit fit = kFit_Content;
+    bool common = false; // a picture of the machine's that is the same for every resolution
 };
 
 // The house's own art ("ui_...") lies in the app's folders, all else in the machine's.

@@ -10,6 +10,12 @@ namespace {
 
 constexpr engine::Tint kDecoyTint = {{128, 128, 128}, 192};
 
+std::string PicturePath(const SBonusArt& art) {
+    if (IsHouseArt(art.file))
+        return AppImage(art.file);
+    return art.common ? GameCommonImage(art.file) : GameImage(art.file);
+}
+
 } // namespace
 
 engine::Vec2 ToScreen(SSpot spot) {
@@ -23,7 +29,7 @@ CBonusNode CBonusNode::FromArt(const SBonusArt& art) {
     if (IsSheet(art.file))
         made.m_node = made.m_sheet = CreateAnimation(art.file, IsHouseArt(art.file));
     else
-        made.m_node = CJovSprite::create((IsHouseArt(art.file) ? AppImage(art.file) : GameImage(art.file)).c_str());
+        made.m_node = CJovSprite::create(PicturePath(art).c_str());
     JovSetNodePosAnchor(made.m_node, art.at.x, art.at.y, art.anchor.x, art.anchor.y);
     made.m_fit = art.fit;
     made.SetScale(art.scale);
@@ -42,6 +48,16 @@ CBonusNode CBonusNode::FromLabel(const SBonusLabel& label, std::string_view text
 CBonusNode CBonusNode::FromShade(int opacity) {
     CBonusNode made;
     made.m_node = CJovSprite::CreateTexture(0, 0, kDesignWidth, kDesignHeight, 0, 0, 0, opacity);
+    return made;
+}
+
+CBonusNode CBonusNode::FromButton(const SButtonArt& art, const SBonusArt& place, std::function<void()> onPress) {
+    CBonusNode made;
+    made.m_node = made.m_button =
+        engine::MenuItem::create(art.up, art.down, art.disabled, [onPress](engine::MenuItem*) { onPress(); });
+    JovSetNodePosAnchor(made.m_node, place.at.x, place.at.y, place.anchor.x, place.anchor.y);
+    made.m_fit = place.fit;
+    made.SetScale(place.scale);
     return made;
 }
 
@@ -66,8 +82,12 @@ void CBonusNode::Remove() {
 }
 
 void CBonusNode::MoveTo(SSpot spot) {
+    SetPosition(ToScreen(spot));
+}
+
+void CBonusNode::SetPosition(engine::Vec2 position) {
     if (m_node)
-        m_node->setPosition(ToScreen(spot));
+        m_node->setPosition(position);
 }
 
 void CBonusNode::SetScale(float x, float y) {
@@ -86,6 +106,10 @@ void CBonusNode::SetOpacity(int opacity) {
         m_node->setOpacity(opacity);
 }
 
+void CBonusNode::SetColor(engine::Color color) {
+    ::SetColor(m_node, color);
+}
+
 void CBonusNode::SetDecoy(bool decoy) {
     if (!m_node)
         return;
@@ -101,6 +125,10 @@ void CBonusNode::SetText(std::string_view text) {
 
 void CBonusNode::SetNumber(int number) {
     SetText(std::to_string(number));
+}
+
+void CBonusNode::SetEnabled(bool enabled) {
+    ::SetEnabled(m_button, enabled);
 }
 
 void CBonusNode::Play(int frameRate) {

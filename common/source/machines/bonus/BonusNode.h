@@ -19,6 +19,8 @@ public:
     static CBonusNode FromLabel(const SBonusLabel& label, std::string_view text);
     // A black veil over the whole screen.
     static CBonusNode FromShade(int opacity);
+    // `place` needs no file.
+    static CBonusNode FromButton(const SButtonArt& art, const SBonusArt& place, std::function<void()> onPress);
 
     explicit operator bool() const { return m_node; }
     engine::Node* Node() const { return m_node; }
@@ -31,16 +33,20 @@ public:
     void Remove();
 
     void MoveTo(SSpot spot);
+    // In the engine's own units.
+    void SetPosition(engine::Vec2 position);
     // Scales are multiplied by the screen's factors that the node was made with.
     void SetScale(float scale) { SetScale(scale, scale); }
     void SetScale(float x, float y);
     void SetRotation(float degrees);
     void SetOpacity(int opacity);
+    void SetColor(engine::Color color);
     // A decoy is grey and a little transparent.
     void SetDecoy(bool decoy);
 
     void SetText(std::string_view text);
     void SetNumber(int number);
+    void SetEnabled(bool enabled);
 
     // A still picture is a sheet that has already ended.
     void Play(int frameRate = kFrameRate);
@@ -64,5 +70,6 @@ private:
     engine::RefPtr<engine::Action> m_action;
     CJovSpriteSheet* m_sheet = nullptr; // m_node, when it is one
     engine::Label* m_label = nullptr;   // likewise
+    engine::MenuItem* m_button = nullptr;
     eFit m_fit = kFit_Content;
 };

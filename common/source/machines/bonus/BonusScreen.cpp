@@ -219,6 +219,16 @@ CBonusNode CBonusScreen::AddShade(int opacity, int z) {
     return Add(CBonusNode::FromShade(opacity), z);
 }
 
+CBonusNode CBonusScreen::AddButton(const SButtonArt& art, const SBonusArt& place, std::function<void()> onPress) {
+    CBonusNode button = CBonusNode::FromButton(art, place, std::move(onPress));
+    if (button) {
+        engine::Menu* menu = AddMenu(this, place.z);
+        menu->addChild(button.Node());
+        m_board.emplace_back(menu);
+    }
+    return button;
+}
+
 CBonusNode CBonusScreen::Keep(CBonusNode node) {
     std::erase_if(m_board, [&](const engine::Node* onBoard) { return onBoard == node.Node(); });
     return node;

@@ -66,6 +66,8 @@ protected:
     CBonusNode AddLabel(const SBonusLabel& label, std::string_view text = "");
     CBonusNode AddHiddenLabel(const SBonusLabel& label, std::string_view text = "");
     CBonusNode AddShade(int opacity, int z = kBonusZShade);
+    // In a menu of its own. A game must go on without a button that is missing, as if it had been pressed.
+    CBonusNode AddButton(const SButtonArt& art, const SBonusArt& place, std::function<void()> onPress);
     // Takes the node off ClearBoard's list, and answers it.
     CBonusNode Keep(CBonusNode node);
     void ClearBoard();
