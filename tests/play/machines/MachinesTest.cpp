@@ -1,4 +1,6 @@
 // Every slot machine of GetSlotMachines(), played from its baked package.
+#include "../PlayTest.h"
+#include "BonusPlayer.h"
 #include "framework/core/JovRandom.h"
 #include "framework/core/JovString.h"
 #include "framework/slots/JovMathModel.h"
@@ -7,8 +9,6 @@
 #include "machines/SlotMachines.h"
 #include "shell/SceneFactory.h"
 #include "state/Globals.h"
-#include "../PlayTest.h"
-#include "BonusPlayer.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ protected:
             JovLib::g_pReels->SetReelStop(reel, 1 + static_cast<int>(seed + reel) % 9);
         m_stops = JovLib::g_pReels->GetStops();
         m_credits = g_nCreditsAvailable;
-        ASSERT_TRUE(Game().Bonus(3 + static_cast<int>(seed % 3))) << Game().Error();
+        const int symbols = Info().HasWildReel() ? 3 : 3 + static_cast<int>(seed % 3); // a wild reel has no longer line
+        ASSERT_TRUE(Game().Bonus(symbols)) << Game().Error();
         m_play.emplace(Game(), dynamic_cast<CBonusScreen&>(*CScreen::Running()), seed);
     }
 
