@@ -1,5 +1,6 @@
 #include "app/Screens.h"
 
+#include "lobby/SceneMenu.h"
 #include "machines/SlotMachine.h"
 #include "machines/SlotMachines.h"
 #include "shell/SceneCredits.h"
@@ -13,6 +14,7 @@ struct SScreenEntry {
 };
 
 constexpr SScreenEntry kScreens[] = {
+    {kScene_Lobby, CSceneMenu::scene},
     {kScene_Credits, CSceneCredits::scene},
 };
 

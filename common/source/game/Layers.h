@@ -31,6 +31,3 @@ enum eGameZ : int {
 
     kGameZ_WinCoins = 11000,
 };
-
-// The frame rate of every sheet on a game screen.
-inline constexpr int kGameAnimationFps = 15;

@@ -18,16 +18,16 @@ engine::Color LastHourColour(int minutes) {
     return minutes >= 15 ? kTextOrange : kTextRed;
 }
 
-const char* BadgeArt() {
-    switch (g_eSaleType) {
+} // namespace
+
+const char* GetSaleBurstArt(eSaleType sale) {
+    switch (sale) {
     case kSale_Percentage: return "store/ui_store_sale_burst.png";
     case kSale_Double: return "store/ui_store_sale_burst_2x.png";
     case kSale_Triple: return "store/ui_store_sale_burst_3x.png";
     default: return nullptr;
     }
 }
-
-} // namespace
 
 bool CSaleClock::Build(engine::Node& parent, int x, int y, int z) {
     m_background = AddSprite(&parent, AppImage("ui_sale_time_bkgd.png"), {x, y, kMiddleLeft, 1, z});
@@ -65,7 +65,7 @@ void CSaleBadge::Load(engine::Node& parent, int z) {
     using namespace engine::act;
 
     Remove();
-    const char* art = BadgeArt();
+    const char* art = GetSaleBurstArt(g_eSaleType);
     if (!art)
         return;
 

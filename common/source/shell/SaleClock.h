@@ -2,6 +2,10 @@
 #pragma once
 
 #include "platform/engine/Label.h"
+#include "state/OfferState.h"
+
+// Among the app's images; null without a sale.
+const char* GetSaleBurstArt(eSaleType sale);
 
 class CSaleClock {
 public:

@@ -3,7 +3,8 @@
 
 #include "framework/widgets/JovPlace.h"
 #include "framework/widgets/JovSpriteSheet.h"
-#include "game/Layers.h"
+
+inline constexpr int kGameAnimationFps = 15;
 
 template <class T>
 T* AddHidden(engine::Node* parent, T* node, const SPlace& place) {
