@@ -146,7 +146,7 @@ void CPickBonus::Play(float dt) {
     case kState_PickEnter: StartWait(kState_Pick); break;
     case kState_Pick:
         if (Waited(waits.prompt) && PicksRemain())
-            Prompt().Show();
+            OfferPick();
         UpdateAnims(dt);
         break;
     case kState_AnimWaitEnter:
@@ -250,8 +250,9 @@ bool CPickBonus::IsRevealOver(SBoardItem& item) {
 }
 
 void CPickBonus::UpdateAnims(float dt) {
+    const bool pulsing = m_nState == kState_Pick || !m_picks.pulse.restsDuringReveal;
     for (SBoardItem& item : m_items) {
-        if (!item.picked && item.glow.IsActionDone())
+        if (pulsing && !item.picked && item.glow.IsActionDone())
             Pulse(item);
         if (!item.picked || item.revealed)
             continue;

@@ -36,6 +36,8 @@ protected:
     virtual void BuildItem(SBoardItem& item);
     // The wait for choosing is over: idle loops and glows start.
     virtual void WakeItems();
+    // Every frame in which a pick is awaited, once the prompt is due.
+    virtual void OfferPick() { Prompt().Show(); }
     // Every frame while the player picks.
     virtual void UpdateAnims(float dt);
 

@@ -72,9 +72,10 @@ enum class eIdle { kStill, kLoop, kLoopOutOfStep };
 struct SGlowPulse {
     int from = 0;
     int to = 255;
-    float seconds = 0.6f;         // each way
-    bool startsWithBoard = false; // rather than after the wait for choosing
-    bool freezesAtEnd = false;    // rather than finishing its round when the picks are over
+    float seconds = 0.6f;           // each way
+    bool startsWithBoard = false;   // rather than after the wait for choosing
+    bool freezesAtEnd = false;      // rather than finishing its round when the picks are over
+    bool restsDuringReveal = false; // no new round starts while a reveal is awaited
 };
 
 // What plays a reveal is the item's `reveal` layer, or its `body` when it has none.
