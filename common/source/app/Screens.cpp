@@ -1,6 +1,9 @@
 #include "app/Screens.h"
 
 #include "lobby/SceneMenu.h"
+#include "lobby/extras/SceneMoreGames.h"
+#include "lobby/options/SceneOptions.h"
+#include "lobby/store/SceneStore.h"
 #include "machines/SlotMachine.h"
 #include "machines/SlotMachines.h"
 #include "shell/SceneCredits.h"
@@ -15,6 +18,9 @@ struct SScreenEntry {
 
 constexpr SScreenEntry kScreens[] = {
     {kScene_Lobby, CSceneMenu::scene},
+    {kScene_Extras, CSceneMoreGames::scene},
+    {kScene_Options, CSceneOptions::scene},
+    {kScene_Store, CSceneStore::scene},
     {kScene_Credits, CSceneCredits::scene},
 };
 

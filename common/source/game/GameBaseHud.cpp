@@ -1,13 +1,13 @@
 // The dash's buttons and fields, and the sub-menu.
 #include "game/GameBase.h"
 
-#include "framework/audio/JovSoundManager.h"
 #include "framework/core/JovDebug.h"
 #include "game/SubMenu.h"
 #include "game/rules/Betting.h"
 #include "game/rules/Wands.h"
 #include "shell/TextColours.h"
 #include "state/Globals.h"
+#include "state/Volume.h"
 
 namespace {
 
@@ -160,9 +160,7 @@ void CGameBase::SoundOffButtonCallback(engine::MenuItem*) {
 
 void CGameBase::SetMuted(bool muted) {
     g_bMute = muted;
-    const float volume = muted ? 0 : static_cast<float>(g_nVolumeSfx) / 100;
-    for (eMixerType mixer : {kMixer_Sfx, kMixer_Music})
-        CJovSoundManager::SharedSoundManager()->SetMixerVolume(mixer, volume);
+    ApplyVolumeOptions();
     if (m_subMenu)
         m_subMenu->ShowMuted(muted);
 }

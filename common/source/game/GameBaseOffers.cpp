@@ -17,20 +17,6 @@ constexpr SPlace kOfferText = {512, 284};
 constexpr SPlace kOfferButton = {512, 432};
 constexpr SPlace kOfferCross = {768, 178, kCentre, 0.6f};
 
-constexpr int kDailyVideoCoins = 20000;
-
-// Answers what was credited, in hundredths.
-std::uint64_t PayVideoReward() {
-    const int leftToday = std::max(kDailyVideoCoins - g_nIncentivizedAdRewardTotal, 0);
-    g_nIncentivizedAdRewardAmount = std::min(g_nIncentivizedAdRewardAmount, leftToday);
-    g_nIncentivizedAdRewardTotal += g_nIncentivizedAdRewardAmount;
-    g_dwLastRewardTime = GetTimeInSeconds();
-
-    const std::uint64_t reward = g_nIncentivizedAdRewardAmount * kHundredths;
-    g_nCreditsAvailable += reward;
-    return reward;
-}
-
 } // namespace
 
 void CGameBase::OnStateBuyCoinsPopupEnter() {

@@ -5,9 +5,11 @@
 
 #include "framework/bridges/JovAds.h"
 #include "framework/core/JovString.h"
+#include "framework/core/JovTime.h"
 #include "framework/net/JovReachability.h"
 #include "services/BannerAds.h"
 #include "state/AppState.h"
+#include "state/Credits.h"
 #include "state/PlayerState.h"
 
 namespace {
@@ -109,4 +111,22 @@ void IncentivizedVideoAdCancelledCallback() {
 
 void IncentivizedVideoAdErrorCallback() {
     EndVideo(g_bIncentivizedAdError, nullptr);
+}
+
+std::uint64_t PayVideoReward() {
+    const int leftToday = std::max(kDailyVideoCoins - g_nIncentivizedAdRewardTotal, 0);
+    g_nIncentivizedAdRewardAmount = std::min(g_nIncentivizedAdRewardAmount, leftToday);
+    g_nIncentivizedAdRewardTotal += g_nIncentivizedAdRewardAmount;
+    g_dwLastRewardTime = GetTimeInSeconds();
+
+    const std::uint64_t reward = g_nIncentivizedAdRewardAmount * kHundredths;
+    g_nCreditsAvailable += reward;
+    return reward;
+}
+
+std::optional<int> GetSecondsToNextVideo() {
+    const std::uint64_t now = GetTimeInSeconds();
+    if (now < g_dwLastRewardTime)
+        return std::nullopt;
+    return static_cast<int>(kVideoInterval - std::min(now - g_dwLastRewardTime, kVideoInterval));
 }

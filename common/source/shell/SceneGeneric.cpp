@@ -44,6 +44,10 @@ bool CSceneGeneric::AddTitle(const char* title) {
                     {.x = kDesignCentreX, .y = 8, .anchor = kTopCentre, .z = kTitleZ});
 }
 
+void CSceneGeneric::HideExitButton(bool hidden) {
+    SetVisible(m_exitMenu->childByTag(kExitButtonTag), !hidden);
+}
+
 engine::MenuItem* CSceneGeneric::createExitButton() {
     return AddButton(
         nullptr, AppButtonArtWithDisabled("window_back"), {kDesignCentreX, 734},

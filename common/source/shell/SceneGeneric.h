@@ -23,6 +23,8 @@ protected:
 
     // Writes into the title box.
     bool AddTitle(const char* title);
+    // For a screen that shows a way out of its own.
+    void HideExitButton(bool hidden = true);
 
     engine::Menu* m_exitMenu = nullptr;
 };

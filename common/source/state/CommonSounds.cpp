@@ -2,7 +2,7 @@
 
 #include "framework/audio/JovSoundManager.h"
 #include "state/AssetPaths.h"
-#include "state/PlayerState.h"
+#include "state/Volume.h"
 
 namespace {
 
@@ -18,10 +18,8 @@ void InitGlobalSounds() {
         g_pSoundList[sound] = manager->Create(AppSound(g_szCommonSounds[sound]).c_str(), false);
     s_pMenuMusic = g_pSoundList[kCommonSound_LobbyMusic];
 
-    const float volume = g_bMute ? 0 : static_cast<float>(g_nVolumeSfx) / 100;
     manager->SetMixerVolume(kMixer_Master, 1);
-    manager->SetMixerVolume(kMixer_Music, volume);
-    manager->SetMixerVolume(kMixer_Sfx, volume);
+    ApplyVolumeOptions();
 }
 
 void PlayCommonSound(eCommonSound sound, bool loop) {

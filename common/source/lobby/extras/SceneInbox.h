@@ -1,0 +1,63 @@
+// The list of the inbox's messages, from which the player collects those that hold coins.
+#pragma once
+
+#include "shell/Popup.h"
+#include "shell/Screen.h"
+
+class CSceneInbox : public CScreen {
+public:
+    static engine::Scene* scene();
+
+    bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
+    void touchEnded(const engine::Touch& touch) override;
+
+private:
+    enum eState {
+        kState_None = 0,
+        kState_IdleEnter = 1,
+        kState_Idle = 2,
+        kState_AddCoinsEnter = 3,
+        kState_AddCoins = 4,
+        kState_AwardBonusEnter = 5,
+        kState_AwardBonus = 6,
+        kState_AwardBonusExit = 7,
+        kState_RemoveEntryEnter = 8,
+        kState_RemoveEntry = 9,
+    };
+
+    enum eReward { kReward_Coins = 1, kReward_Wands = 2 };
+
+    void OnStateAddCoinsEnter();
+    void OnStateAwardBonusEnter();
+    void OnStateAwardBonus(float dt);
+    void OnStateAwardBonusExit();
+    void OnStateRemoveEntry();
+
+    void onMenuButtonCallback();
+    void MessageSelected(int index);
+    void UpdateMessages();
+    void UpdateCreditsAvailable();
+    void CreatePopup(std::string_view title, std::string_view text, std::uint64_t amount, eReward type);
+    void DestroyPopup();
+    void ShowAmountLeft();
+
+    eState m_state = kState_None;
+    int m_selectedMessage = -1;
+    float m_timer = 0;
+    std::uint64_t m_amountLeft = 0; // hundredths, or wands
+    eReward m_reward = kReward_Coins;
+
+    engine::Menu* m_mainMenu = nullptr;
+    engine::Label* m_hint = nullptr;
+    engine::Label* m_balance = nullptr;
+    engine::Node* m_list = nullptr;
+
+    CPopup m_popup;
+    engine::Label* m_popupText = nullptr;
+    engine::Label* m_popupAmount = nullptr;
+    engine::MenuItem* m_exitButton = nullptr;
+    engine::MenuItem* m_collectButton = nullptr;
+};
