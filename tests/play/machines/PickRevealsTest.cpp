@@ -1,0 +1,105 @@
+// The pick bonuses whose reveals have rules of their own: Moldravin, Thornquay and Pomerant.
+#include "../PlayTest.h"
+#include "game/GameState.h"
+#include "machines/moldravin/SlotMoldravin.h"
+#include "machines/pomerant/SlotPomerant.h"
+#include "machines/thornquay/SlotThornquay.h"
+#include "shell/SceneFactory.h"
+#include "shell/Transitions.h"
+
+namespace {
+
+class PickReveals : public CPlayTest {
+protected:
+    // Builds the bonus anew until it has so many picks, and waits until they can be made.
+    void Enter(const SMachineInfo& machine, int picks) {
+        ASSERT_TRUE(Game().Open(machine.gameScene) && Game().UntilState(kState_Idle) && Game().Bonus(3));
+        for (int tries = 0; Bonus().Plan().picks != picks; ++tries) {
+            ASSERT_LT(tries, 200);
+            ASSERT_TRUE(ReplaceScene(SceneClassFactory(machine.BonusScene())));
+            Game().Frames(2);
+        }
+        Game().Frames(240);
+    }
+
+    void SetUp() override { Launch(); }
+
+    static CPickBonus& Bonus() { return dynamic_cast<CPickBonus&>(*CScreen::Running()); }
+
+    void Pick(int item, int frames) {
+        const SSpot spot = CentreOf(Bonus().Info().picks->items[item].box);
+        Game().Tap({static_cast<float>(spot.x), static_cast<float>(spot.y)});
+        Game().Frames(frames);
+    }
+
+    // The visible pictures and sheets whose file's name contains `name`.
+    static std::vector<const engine::Sprite*> Shown(std::string_view name) {
+        std::vector<const engine::Sprite*> shown;
+        for (const engine::Node* node : Bonus().children()) {
+            const auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+            if (sprite && sprite->isVisible() && sprite->texture()->file().find(name) != std::string::npos)
+                shown.push_back(sprite);
+        }
+        return shown;
+    }
+};
+
+TEST_F(PickReveals, MoldravinsCollectMarkerCutsThePower) {
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sMZ_Machine, 4));
+    for (int button : {5, 0, 2})
+        Pick(button, 5);
+    EXPECT_EQ(Shown("electricity").size(), 3u);
+    EXPECT_EQ(Shown("face_").size(), 1u);
+    EXPECT_EQ(Shown("face_3").size(), 1u);
+
+    Pick(1, 5);
+    EXPECT_TRUE(Shown("electricity").empty());
+    EXPECT_TRUE(Shown("face_").empty());
+    Game().Frames(90);
+    EXPECT_EQ(Bonus().Phase(), CBonusScreen::kPhase_Outro);
+}
+
+TEST_F(PickReveals, MoldravinsSixthChargeBringsLifeAndALongerWait) {
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sMZ_Machine, 6));
+    for (int button = 0; button < 6; ++button) {
+        EXPECT_TRUE(Shown("alive").empty());
+        Pick(button, 5);
+    }
+    Game().Frames(160);
+    EXPECT_EQ(Shown("alive").size(), 1u);
+    EXPECT_EQ(Shown("electricity").size(), 6u);
+    Game().Frames(30);
+    EXPECT_EQ(Bonus().Phase(), CBonusScreen::kPhase_Outro);
+    EXPECT_EQ(Shown("face_").size(), 1u);
+}
+
+TEST_F(PickReveals, ThornquaysBallsFlyTogetherAndTheMissIsMarkedWhereItLands) {
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sTQ_Machine, 2));
+    Pick(0, 10);
+    Pick(6, 10);
+    const std::vector balls = Shown("kicked");
+    ASSERT_EQ(balls.size(), 2u);
+    EXPECT_THAT(stage::Texts(), testing::IsEmpty());
+
+    Game().Frames(60);
+    const auto offCentre = [](const engine::Node* node) { return std::abs(node->position().x - 512); };
+    EXPECT_LE(offCentre(balls[0]), 64);
+    EXPECT_NEAR(offCentre(balls[1]), 199.5, 9.6);
+    ASSERT_EQ(Shown("collect").size(), 1u);
+    EXPECT_NEAR(Shown("collect")[0]->position().x, balls[1]->position().x, 0.1);
+}
+
+TEST_F(PickReveals, PomerantsPostcardHoldsUpTheNextPick) {
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sPN_Machine, 4));
+    Pick(8, 40);
+    Pick(0, 40);
+    EXPECT_EQ(Bonus().PicksMade(), 1);
+    EXPECT_EQ(Shown("card_paris").size(), 1u);
+    EXPECT_THAT(stage::Texts(), testing::IsEmpty());
+
+    Game().Frames(20);
+    EXPECT_TRUE(Shown("paris").empty());
+    EXPECT_THAT(stage::Texts(), testing::ElementsAre(std::to_string(Bonus().Plan().values[0])));
+}
+
+} // namespace
