@@ -1,30 +1,64 @@
 #include "machines/SlotMachines.h"
 
+#include "machines/alvastine/SlotAlvastine.h"
 #include "machines/bellquarry/SlotBellquarry.h"
 #include "machines/berenquist/SlotBerenquist.h"
+#include "machines/corvamine/SlotCorvamine.h"
+#include "machines/gandrowe/SlotGandrowe.h"
+#include "machines/gorvanel/SlotGorvanel.h"
+#include "machines/halcyrin/SlotHalcyrin.h"
+#include "machines/iskarelle/SlotIskarelle.h"
+#include "machines/jorvellan/SlotJorvellan.h"
+#include "machines/kelmaro/SlotKelmaro.h"
 #include "machines/kobbel/SlotKobbel.h"
+#include "machines/lustrevale/SlotLustrevale.h"
 #include "machines/maldoravi/SlotMaldoravi.h"
+#include "machines/mistryn/SlotMistryn.h"
 #include "machines/moldravin/SlotMoldravin.h"
+#include "machines/nemblart/SlotNemblart.h"
+#include "machines/orvistane2/SlotOrvistane2.h"
+#include "machines/pashmiri/SlotPashmiri.h"
 #include "machines/pentrocle/SlotPentrocle.h"
 #include "machines/pomerant/SlotPomerant.h"
+#include "machines/rusquell/SlotRusquell.h"
 #include "machines/sabrovene/SlotSabrovene.h"
 #include "machines/saffrowel/SlotSaffrowel.h"
 #include "machines/thornquay/SlotThornquay.h"
+#include "machines/tovinder/SlotTovinder.h"
 #include "machines/tressomel/SlotTressomel.h"
+#include "machines/vostrani/SlotVostrani.h"
+#include "machines/yarrowgate/SlotYarrowgate.h"
 
 std::span<const SMachineInfo* const> GetSlotMachines() {
     static constexpr const SMachineInfo* kMachines[] = {
+        &g_sAZ_Machine,  // Alvastine
         &g_sBLQ_Machine, // Bellquarry
         &g_sBQ_Machine,  // Berenquist
+        &g_sCV_Machine,  // Corvamine
+        &g_sGW_Machine,  // Gandrowe
+        &g_sGV_Machine,  // Gorvanel
+        &g_sHY_Machine,  // Halcyrin
+        &g_sIK_Machine,  // Iskarelle
+        &g_sJV_Machine,  // Jorvellan
+        &g_sKM_Machine,  // Kelmaro
         &g_sKQ_Machine,  // Kobbel
+        &g_sLV_Machine,  // Lustrevale
         &g_sMX_Machine,  // Maldoravi
+        &g_sMY_Machine,  // Mistryn
         &g_sMZ_Machine,  // Moldravin
+        &g_sNB_Machine,  // Nemblart
+        &g_sOW_Machine,  // Orvistane2
+        &g_sPZ_Machine,  // Pashmiri
         &g_sPTC_Machine, // Pentrocle
         &g_sPN_Machine,  // Pomerant
+        &g_sRQ_Machine,  // Rusquell
         &g_sSB_Machine,  // Sabrovene
         &g_sSF_Machine,  // Saffrowel
         &g_sTQ_Machine,  // Thornquay
+        &g_sTJ_Machine,  // Tovinder
         &g_sTZ_Machine,  // Tressomel
+        &g_sVT_Machine,  // Vostrani
+        &g_sYGT_Machine, // Yarrowgate
     };
     return kMachines;
 }
