@@ -5,6 +5,7 @@
 #include "game/SlotBase.h"
 #include "game/slot/SlotZOrder.h"
 #include "machines/bonus/BonusInfo.h"
+#include "shell/BlankScreen.h"
 #include "state/AssetPaths.h"
 
 namespace {
@@ -81,16 +82,6 @@ public:
         pages.push_back({true, machine.HasWildReel() ? "ui_helpscreen_paylines_25.png" : "ui_helpscreen_paylines.png"});
         SetFileList(static_cast<int>(pages.size()), pages.data(), machine.symbols);
     }
-};
-
-class CBlankScreen final : public CScreen {
-public:
-    explicit CBlankScreen(eGameScene id) : m_id(id) {}
-
-    int ScreenId() const override { return m_id; }
-
-private:
-    eGameScene m_id;
 };
 
 } // namespace

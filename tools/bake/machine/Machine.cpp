@@ -12,6 +12,7 @@
 #include "tools/bake/machine/SymbolTable.h"
 #include "tools/bake/machine/WildReel.h"
 #include "tools/bake/paint/Error.h"
+#include "tools/bake/tables/TableGames.h"
 #include "tools/bake/recipe/Entries.h"
 
 #include <set>
@@ -197,6 +198,8 @@ void PlanMachine(const CPlanner& planner, const std::string& code, const CValue&
         std::ranges::find(machines, code, [](const SMachineInfo* machine) { return Lower(machine->code); });
     if (found != machines.end())
         PlanSlotMachine(planner, **found, theme, recipe);
+    else
+        PlanTableGame(planner, code, theme, recipe);
 }
 
 void PlanSlotMachine(const CPlanner& planner, const SMachineInfo& machine, const STheme& theme, const CValue& recipe) {

@@ -9,6 +9,7 @@ namespace bake {
 namespace {
 
 constexpr SColor kRedSuit = Rgb(0xd81828), kBlackSuit = Rgb(0x1c1c2c);
+constexpr double kSmallestPippedCard = 100; // a narrower one shows only its rank and suit
 
 CPath DrawBlankCard(CCanvas& canvas, SRect box) {
     const CPath outline = RoundRect(box.Inset(1), box.w * 0.07);
@@ -17,47 +18,131 @@ CPath DrawBlankCard(CCanvas& canvas, SRect box) {
     return outline;
 }
 
-void DrawSuit(CCanvas& canvas, SRect box, std::string_view shape, SColor color) {
-    const CPath pip = NamedShape(shape, box.Square().Inset(shape == "diamond" ? box.Shorter() * 0.08 : 0, 0), 0);
-    canvas.Fill(pip, Vertical({color.Lighter(0.2), color, color.Darker(0.2)}));
-    canvas.Bevel(pip, box.Shorter() * 0.06, 0.35);
+struct SCardFace {
+    std::string_view rank, suit;
+    SColor ink;
+};
+
+void DrawSuit(CCanvas& canvas, SRect box, const SCardFace& face) {
+    const CPath pip = NamedShape(face.suit, box.Square().Inset(face.suit == "diamond" ? box.Shorter() * 0.1 : 0, 0), 0);
+    canvas.Fill(pip, Vertical({face.ink.Lighter(0.15), face.ink, face.ink.Darker(0.15)}));
 }
 
-void DrawCourt(CCanvas& canvas, SRect box, std::string_view emoji, SColor color) {
-    const SPanelStyle frame{.rimWidth = std::max(1.5, box.w * 0.025), .radius = box.w * 0.08};
-    canvas.Fill(frame.Outline(box, 1), Radial({Rgb(0xfff6d8), color.Lighter(0.45)}, {0.5, 0.45}, 0.75));
-    DrawEmoji(canvas, emoji, box.Scaled(0.88), {.shadow = box.w * 0.02});
-    DrawRim(canvas, box, frame);
+// Paints the upper half of a card, and the lower as the same turned round.
+template <class F>
+void DrawBothEnds(CCanvas& canvas, SRect box, F drawUpperHalf) {
+    for (double angle : {0, 180}) {
+        const auto scope = canvas.Scope();
+        canvas.Rotate(angle, box.Centre());
+        drawUpperHalf();
+    }
+}
+
+void DrawPips(CCanvas& canvas, SRect box, const SCardFace& face) {
+    const int count = std::stoi(std::string(face.rank));
+    const SRect field = box.Part(0.345, 0.17, 0.31, 0.66);
+    const auto pip = [&](double u, double v) {
+        const auto scope = canvas.Scope();
+        canvas.Rotate(v > 0.5 ? 180 : 0, field.At(u, v));
+        DrawSuit(canvas, Around(field.At(u, v), box.w * (count < 4 ? 0.25 : 0.2)), face);
+    };
+    const int inColumn = count < 4 ? 0 : count < 6 ? 2 : count < 9 ? 3 : 4;
+    for (int row = 0; row < inColumn; ++row)
+        for (double side : {0, 1})
+            pip(side, row / (inColumn - 1.0));
+
+    const int between = count - 2 * inColumn;
+    const double highest = inColumn == 0 ? 0 : 0.5 / (inColumn - 1);
+    if (between % 2 == 1)
+        pip(0.5, count == 7 ? highest : 0.5);
+    if (between >= 2) {
+        pip(0.5, highest);
+        pip(0.5, 1 - highest);
+    }
+}
+
+void DrawAce(CCanvas& canvas, SRect box, const SCardFace& face) {
+    const double radius = box.w * 0.3;
+    canvas.Stroke(Circle(box.Centre(), radius), Metal(), box.w * 0.012);
+    for (int bead = 0; bead < 24; ++bead)
+        canvas.Fill(Circle(box.Centre() + Polar(bead * 15, radius * 1.11), box.w * 0.01), kGold.Darker(0.15));
+    DrawSuit(canvas, Around(box.Centre(), box.w * 0.41), face);
+}
+
+void DrawCourt(CCanvas& canvas, SRect box, const SCardFace& face) {
+    const SRect frame = box.Part(0.235, 0.085, 0.53, 0.83);
+    const SPanelStyle style{.rimWidth = box.w * 0.016, .radius = box.w * 0.04};
+    const SColor robe = face.suit == "spade"   ? Rgb(0x2850b0)
+                        : face.suit == "club"  ? Rgb(0x1c8048)
+                        : face.suit == "heart" ? kRedSuit
+                                               : Rgb(0xe87818);
+    DrawBothEnds(canvas, box, [&] {
+        canvas.Clip(style.Outline(frame, 1));
+        const SRect half = frame.Part(0, 0, 1, 0.5);
+        canvas.Fill(Rectangle(half), Radial({Rgb(0xfff6d8), robe.Lighter(0.35)}, {0.5, 0.55}, 0.8));
+        DrawEmoji(canvas, face.rank == "J" ? "💂" : face.rank == "Q" ? "👸" : "🤴", half.Part(0.04, 0.05, 0.92, 0.91));
+    });
+    DrawPanel(canvas, Around(box.Centre(), frame.w, box.h * 0.055), {.color = robe, .rimWidth = 1.5, .radius = 1});
+    DrawRim(canvas, frame, style);
+    DrawPanel(canvas, Around(box.Centre(), box.w * 0.17), {.color = kWhite, .rimWidth = 2, .shape = "ellipse"});
+    DrawSuit(canvas, Around(box.Centre(), box.w * 0.1), face);
+}
+
+void DrawJester(CCanvas& canvas, SRect box) {
+    box = box.Square();
+    const auto at = [&](double u, double v) { return box.At(u, v); };
+    const auto horn = [&](double from, double to, SPoint tip, SPoint bend, SColor color) {
+        const CPath cloth = CPath().Move(at(from, 0.5)).Quad(at(bend.x - 0.1, bend.y + 0.08), at(tip.x, tip.y))
+                                .Quad(at(bend.x + 0.1, bend.y + 0.08), at(to, 0.5)).Close();
+        canvas.Fill(cloth, Shaded(color));
+        canvas.Stroke(cloth, kInk, box.w * 0.008);
+        DrawGem(canvas, at(tip.x, tip.y), box.w * 0.045, kGold);
+    };
+    canvas.Fill(Star(at(0.5, 0.76), box.w * 0.33, 10, 0.7), Shaded(kRedSuit));
+    DrawEmoji(canvas, "😜", Around(at(0.5, 0.68), box.w * 0.52));
+    horn(0.36, 0.64, {0.5, 0.02}, {0.5, 0.16}, Rgb(0x20a050));
+    horn(0.26, 0.5, {0.05, 0.28}, {0.3, 0.06}, kRedSuit);
+    horn(0.5, 0.74, {0.95, 0.28}, {0.7, 0.06}, Rgb(0x7830c8));
+    DrawPanel(canvas, box.Part(0.24, 0.45, 0.52, 0.085), {.color = kGold, .rimWidth = 1, .radius = box.w * 0.04});
+}
+
+void DrawJoker(CCanvas& canvas, SRect box) {
+    DrawRays(canvas, Around(box.Centre(), box.w * 0.96), kGold.Alpha(0.9), 16);
+    DrawJester(canvas, box.Part(0.07, 0.2, 0.86, 0.58));
+    const STextStyle word = {.face = eFace::kHeavy, .size = box.h, .fill = kPlum};
+    DrawText(canvas, "JOKER", box.Part(0.1, 0.04, 0.8, 0.14), word);
+    DrawText(canvas, "WILD", box.Part(0.1, 0.83, 0.8, 0.13), word);
 }
 
 } // namespace
 
 void DrawCard(CCanvas& canvas, SRect box, std::string_view card) {
     DrawBlankCard(canvas, box);
-    if (card == "joker") {
-        DrawText(canvas, "JOKER", box.Part(0.08, 0.06, 0.84, 0.2),
-                 {.face = eFace::kHeavy, .size = box.h, .fill = kPlum});
-        DrawCourt(canvas, box.Part(0.1, 0.32, 0.8, 0.61), "🤡", kPlum);
-        return;
-    }
+    const bool small = box.w < kSmallestPippedCard;
+    if (card == "joker")
+        return small ? DrawJester(canvas, box.Inset(2)) : DrawJoker(canvas, box);
+
     constexpr std::string_view kSuits = "SHDC", kShapes[] = {"spade", "heart", "diamond", "club"};
     const size_t suit = card.size() < 2 ? kSuits.npos : kSuits.find(card.back());
-    if (suit == kSuits.npos)
+    if (suit == kSuits.npos || std::ranges::count(kCardRanks, card.substr(0, card.size() - 1)) == 0)
         throw CBakeError("\"" + std::string(card) + "\" is not a card");
-    const std::string_view rank = card.substr(0, card.size() - 1);
-    const SColor color = suit == 1 || suit == 2 ? kRedSuit : kBlackSuit;
+    const SCardFace face = {card.substr(0, card.size() - 1), kShapes[suit], suit == 1 || suit == 2 ? kRedSuit : kBlackSuit};
 
-    DrawText(canvas, rank, box.Part(0.09, 0.05, 0.46, 0.27),
-             {.size = box.h * 0.29, .fill = color, .align = eAlign::kLeft});
-    DrawSuit(canvas, box.Part(0.62, 0.07, 0.29, 0.22), kShapes[suit], color);
-    if (rank == "J" || rank == "Q" || rank == "K")
-        DrawCourt(canvas, box.Part(0.1, 0.36, 0.8, 0.57),
-                  rank == "J"   ? "💂"
-                  : rank == "Q" ? "👸"
-                                : "🤴",
-                  suit == 1 || suit == 2 ? kRedSuit : Rgb(0x2850b0));
+    if (small) {
+        DrawText(canvas, face.rank, box.Part(0.08, 0.06, 0.84, 0.46), {.size = box.h * 0.46, .fill = face.ink});
+        return DrawSuit(canvas, box.Part(0.1, 0.53, 0.8, 0.39), face);
+    }
+    DrawBothEnds(canvas, box, [&] {
+        DrawText(canvas, face.rank, box.Part(0.025, 0.025, 0.21, 0.18),
+                 {.face = eFace::kCondensed, .size = box.h * 0.21, .fill = face.ink});
+        DrawSuit(canvas, Around(box.At(0.13, 0.265), box.w * 0.15), face);
+    });
+    if (face.rank == "A")
+        DrawAce(canvas, box, face);
+    else if (face.rank == "J" || face.rank == "Q" || face.rank == "K")
+        DrawCourt(canvas, box, face);
     else
-        DrawSuit(canvas, box.Part(0.16, 0.4, 0.68, 0.5), kShapes[suit], color);
+        DrawPips(canvas, box, face);
 }
 
 void DrawCardBack(CCanvas& canvas, SRect box, SColor color) {

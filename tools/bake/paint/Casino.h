@@ -7,6 +7,8 @@
 
 namespace bake {
 
+inline constexpr std::string_view kCardRanks[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+
 // A rank (2 to 10, J, Q, K or A) and a suit's letter (S, H, D or C), such as "10H"; or "joker".
 void DrawCard(CCanvas& canvas, SRect box, std::string_view card);
 void DrawCardBack(CCanvas& canvas, SRect box, SColor color);
