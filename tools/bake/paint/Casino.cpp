@@ -40,11 +40,11 @@ void DrawBothEnds(CCanvas& canvas, SRect box, F drawUpperHalf) {
 
 void DrawPips(CCanvas& canvas, SRect box, const SCardFace& face) {
     const int count = std::stoi(std::string(face.rank));
-    const SRect field = box.Part(0.345, 0.17, 0.31, 0.66);
+    const SRect field = box.Part(0.355, 0.18, 0.29, 0.64);
     const auto pip = [&](double u, double v) {
         const auto scope = canvas.Scope();
         canvas.Rotate(v > 0.5 ? 180 : 0, field.At(u, v));
-        DrawSuit(canvas, Around(field.At(u, v), box.w * (count < 4 ? 0.25 : 0.2)), face);
+        DrawSuit(canvas, Around(field.At(u, v), box.w * (count < 4 ? 0.25 : count < 9 ? 0.2 : 0.175)), face);
     };
     const int inColumn = count < 4 ? 0 : count < 6 ? 2 : count < 9 ? 3 : 4;
     for (int row = 0; row < inColumn; ++row)
@@ -69,8 +69,16 @@ void DrawAce(CCanvas& canvas, SRect box, const SCardFace& face) {
     DrawSuit(canvas, Around(box.Centre(), box.w * 0.41), face);
 }
 
+void DrawPlumedCap(CCanvas& canvas, SRect box, SColor color) {
+    DrawEmoji(canvas, "🪶", box.Part(0.56, -0.08, 0.5, 0.9));
+    const CPath cap = Ellipse(box.Part(0.02, 0.26, 0.86, 0.62)).Rotated(-8, box.Centre());
+    canvas.Fill(cap, Shaded(color));
+    canvas.Stroke(cap, color.Darker(0.6), 1);
+    DrawGem(canvas, box.At(0.7, 0.56), box.w * 0.06, kGold);
+}
+
 void DrawCourt(CCanvas& canvas, SRect box, const SCardFace& face) {
-    const SRect frame = box.Part(0.235, 0.085, 0.53, 0.83);
+    const SRect frame = box.Part(0.24, 0.06, 0.52, 0.88);
     const SPanelStyle style{.rimWidth = box.w * 0.016, .radius = box.w * 0.04};
     const SColor robe = face.suit == "spade"   ? Rgb(0x2850b0)
                         : face.suit == "club"  ? Rgb(0x1c8048)
@@ -80,9 +88,17 @@ void DrawCourt(CCanvas& canvas, SRect box, const SCardFace& face) {
         canvas.Clip(style.Outline(frame, 1));
         const SRect half = frame.Part(0, 0, 1, 0.5);
         canvas.Fill(Rectangle(half), Radial({Rgb(0xfff6d8), robe.Lighter(0.35)}, {0.5, 0.55}, 0.8));
-        DrawEmoji(canvas, face.rank == "J" ? "💂" : face.rank == "Q" ? "👸" : "🤴", half.Part(0.04, 0.05, 0.92, 0.91));
+        DrawPanel(canvas, half.Part(-0.02, 0.68, 1.04, 0.8), {.color = robe, .rimWidth = 2, .shape = "ellipse"});
+        canvas.Fill(Ellipse(half.Part(0.2, 0.62, 0.6, 0.25)), Shaded(Rgb(0xf8f4ec)));
+        DrawEmoji(canvas,
+                  face.rank == "J"   ? "🧑‍🦰"
+                  : face.rank == "Q" ? "👸🏼"
+                                     : "🤴🏽",
+                  half.Part(0.08, face.rank == "J" ? 0.17 : 0.05, 0.84, face.rank == "J" ? 0.63 : 0.75));
+        if (face.rank == "J")
+            DrawPlumedCap(canvas, half.Part(0.1, 0.04, 0.8, 0.32), robe);
     });
-    DrawPanel(canvas, Around(box.Centre(), frame.w, box.h * 0.055), {.color = robe, .rimWidth = 1.5, .radius = 1});
+    canvas.Fill(Rectangle(Around(box.Centre(), frame.w, box.h * 0.014)), Metal());
     DrawRim(canvas, frame, style);
     DrawPanel(canvas, Around(box.Centre(), box.w * 0.17), {.color = kWhite, .rimWidth = 2, .shape = "ellipse"});
     DrawSuit(canvas, Around(box.Centre(), box.w * 0.1), face);
@@ -92,8 +108,11 @@ void DrawJester(CCanvas& canvas, SRect box) {
     box = box.Square();
     const auto at = [&](double u, double v) { return box.At(u, v); };
     const auto horn = [&](double from, double to, SPoint tip, SPoint bend, SColor color) {
-        const CPath cloth = CPath().Move(at(from, 0.5)).Quad(at(bend.x - 0.1, bend.y + 0.08), at(tip.x, tip.y))
-                                .Quad(at(bend.x + 0.1, bend.y + 0.08), at(to, 0.5)).Close();
+        const CPath cloth = CPath()
+                                .Move(at(from, 0.5))
+                                .Quad(at(bend.x - 0.1, bend.y + 0.08), at(tip.x, tip.y))
+                                .Quad(at(bend.x + 0.1, bend.y + 0.08), at(to, 0.5))
+                                .Close();
         canvas.Fill(cloth, Shaded(color));
         canvas.Stroke(cloth, kInk, box.w * 0.008);
         DrawGem(canvas, at(tip.x, tip.y), box.w * 0.045, kGold);
@@ -126,16 +145,17 @@ void DrawCard(CCanvas& canvas, SRect box, std::string_view card) {
     const size_t suit = card.size() < 2 ? kSuits.npos : kSuits.find(card.back());
     if (suit == kSuits.npos || std::ranges::count(kCardRanks, card.substr(0, card.size() - 1)) == 0)
         throw CBakeError("\"" + std::string(card) + "\" is not a card");
-    const SCardFace face = {card.substr(0, card.size() - 1), kShapes[suit], suit == 1 || suit == 2 ? kRedSuit : kBlackSuit};
+    const SCardFace face = {card.substr(0, card.size() - 1), kShapes[suit],
+                            suit == 1 || suit == 2 ? kRedSuit : kBlackSuit};
 
     if (small) {
         DrawText(canvas, face.rank, box.Part(0.08, 0.06, 0.84, 0.46), {.size = box.h * 0.46, .fill = face.ink});
         return DrawSuit(canvas, box.Part(0.1, 0.53, 0.8, 0.39), face);
     }
     DrawBothEnds(canvas, box, [&] {
-        DrawText(canvas, face.rank, box.Part(0.025, 0.025, 0.21, 0.18),
-                 {.face = eFace::kCondensed, .size = box.h * 0.21, .fill = face.ink});
-        DrawSuit(canvas, Around(box.At(0.13, 0.265), box.w * 0.15), face);
+        DrawText(canvas, face.rank, box.Part(0.04, 0.025, 0.195, 0.18),
+                 {.face = eFace::kCondensed, .size = box.h * 0.2, .fill = face.ink});
+        DrawSuit(canvas, Around(box.At(0.135, 0.28), box.w * 0.15), face);
     });
     if (face.rank == "A")
         DrawAce(canvas, box, face);
