@@ -4,7 +4,9 @@
 #include "machines/bellquarry/SlotBellquarry.h"
 #include "machines/berenquist/SlotBerenquist.h"
 #include "machines/corvamine/SlotCorvamine.h"
+#include "machines/ferrimund/SlotFerrimund.h"
 #include "machines/gandrowe/SlotGandrowe.h"
+#include "machines/glissander/SlotGlissander.h"
 #include "machines/gorvanel/SlotGorvanel.h"
 #include "machines/halcyrin/SlotHalcyrin.h"
 #include "machines/iskarelle/SlotIskarelle.h"
@@ -16,6 +18,7 @@
 #include "machines/mistryn/SlotMistryn.h"
 #include "machines/moldravin/SlotMoldravin.h"
 #include "machines/nemblart/SlotNemblart.h"
+#include "machines/orvistane/SlotOrvistane.h"
 #include "machines/orvistane2/SlotOrvistane2.h"
 #include "machines/pashmiri/SlotPashmiri.h"
 #include "machines/pentrocle/SlotPentrocle.h"
@@ -26,7 +29,10 @@
 #include "machines/thornquay/SlotThornquay.h"
 #include "machines/tovinder/SlotTovinder.h"
 #include "machines/tressomel/SlotTressomel.h"
+#include "machines/umbravine/SlotUmbravine.h"
 #include "machines/vostrani/SlotVostrani.h"
+#include "machines/wendaril/SlotWendaril.h"
+#include "machines/wistaval/SlotWistaval.h"
 #include "machines/yarrowgate/SlotYarrowgate.h"
 
 std::span<const SMachineInfo* const> GetSlotMachines() {
@@ -35,7 +41,9 @@ std::span<const SMachineInfo* const> GetSlotMachines() {
         &g_sBLQ_Machine, // Bellquarry
         &g_sBQ_Machine,  // Berenquist
         &g_sCV_Machine,  // Corvamine
+        &g_sFZ_Machine,  // Ferrimund
         &g_sGW_Machine,  // Gandrowe
+        &g_sGX_Machine,  // Glissander
         &g_sGV_Machine,  // Gorvanel
         &g_sHY_Machine,  // Halcyrin
         &g_sIK_Machine,  // Iskarelle
@@ -47,6 +55,7 @@ std::span<const SMachineInfo* const> GetSlotMachines() {
         &g_sMY_Machine,  // Mistryn
         &g_sMZ_Machine,  // Moldravin
         &g_sNB_Machine,  // Nemblart
+        &g_sOV_Machine,  // Orvistane
         &g_sOW_Machine,  // Orvistane2
         &g_sPZ_Machine,  // Pashmiri
         &g_sPTC_Machine, // Pentrocle
@@ -57,7 +66,10 @@ std::span<const SMachineInfo* const> GetSlotMachines() {
         &g_sTQ_Machine,  // Thornquay
         &g_sTJ_Machine,  // Tovinder
         &g_sTZ_Machine,  // Tressomel
+        &g_sUB_Machine,  // Umbravine
         &g_sVT_Machine,  // Vostrani
+        &g_sWD_Machine,  // Wendaril
+        &g_sWV_Machine,  // Wistaval
         &g_sYGT_Machine, // Yarrowgate
     };
     return kMachines;

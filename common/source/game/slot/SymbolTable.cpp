@@ -39,7 +39,8 @@ bool CSymbolTable::Load(const CJovMathModel& model, std::span<const sSymbolInfo>
             continue;
         if (!LoadSprite(index, symbols[index], false))
             return false;
-        m_winSounds[index] = CSoundHandle(GameSound(SymbolSoundFile(symbols[index])));
+        if (const std::string sound = SymbolSoundFile(symbols[index]); !sound.empty())
+            m_winSounds[index] = CSoundHandle(GameSound(sound));
     }
 
     for (int feature = 0; g_bEnableFeatures && feature < kJovNumFeatureSymbols; ++feature)

@@ -1,0 +1,35 @@
+// Wistaval: a shell game on the sea bed.
+#pragma once
+
+#include "machines/SlotMachine.h"
+#include "machines/bonus/shrinking/ShrinkingBonus.h"
+
+extern const SMachineInfo g_sWV_Machine;
+extern const SBonusInfo g_sWV_Bonus;
+
+using CSlotWistavalGame = CSlotMachineGame<g_sWV_Machine>;
+using CSlotWistavalHelp = CSlotMachineHelp<g_sWV_Machine>;
+
+class CSlotWistavalBonus final : public CShrinkingBonus {
+public:
+    CSlotWistavalBonus();
+    static engine::Scene* scene() { return MakeScene<CSlotWistavalBonus>(); }
+
+private:
+    void BuildBoard() override;
+    const char* OpeningSheet(int index) const override;
+    std::vector<int> PlanRound() override;
+    void OnPick() override;
+    CBonusNode& OpeningAt(int slot) override;
+    bool HoldsValue(int slot) const override { return slot != m_nEmptySlot; }
+    void BeginGathering() override;
+
+    void MoveEmptyShell(int slot);
+    int FindBlackPearl() const;
+
+    std::vector<int> m_shellOrder; // which opening sheet stands at each slot
+    int m_nEmptySlot = 0;
+    int m_nBlackPearlSlot = 0;
+    CBonusNode m_blackPearl;
+    CBonusNode m_collect;
+};
