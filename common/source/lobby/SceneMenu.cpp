@@ -2,6 +2,7 @@
 #include "lobby/SceneMenu.h"
 
 #include "framework/core/JovLib.h"
+#include "lobby/share/SceneSocial.h"
 #include "platform/engine/Director.h"
 #include "state/Gifts.h"
 #include "state/Globals.h"

@@ -21,6 +21,8 @@
 #include "lobby/menu/UnlockTab.h"
 #include "shell/Screen.h"
 
+class CSceneSocial;
+
 class CSceneMenu : public CScreen {
 public:
     using Sender = engine::MenuItem*;
@@ -281,4 +283,5 @@ private:
 
     bool m_sharePopupOpen = false;
     CPopup m_shareFrame;
+    engine::RefPtr<CSceneSocial> m_shareLayer;
 };

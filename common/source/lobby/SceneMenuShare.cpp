@@ -4,6 +4,8 @@
 #include "framework/bridges/JovSocial.h"
 #include "framework/core/JovLib.h"
 #include "lobby/Sharing.h"
+#include "lobby/extras/SceneInbox.h"
+#include "lobby/share/SceneSocial.h"
 #include "shell/Transitions.h"
 #include "state/Gifts.h"
 #include "state/Globals.h"
@@ -40,6 +42,8 @@ void CSceneMenu::OnStateShowSharePopup() {
     m_sharePopupOpen = true;
 
     RemoveExpiredSentGiftEntries();
+    m_shareLayer = engine::make<CSceneSocial>();
+    m_shareLayer->ShowPopup(this);
     m_state = kMenuState_ShowSharePopupIdle;
 }
 
@@ -50,6 +54,9 @@ void CSceneMenu::OnStateShowSharePopupIdle() {
 
 void CSceneMenu::PopupShareCallback(Sender) {
     m_sounds.Play(kLobbySound_Share);
+    if (m_shareLayer)
+        m_shareLayer->DestroyPopup();
+    Remove(m_shareLayer);
     m_shareFrame.Close();
     m_state = kMenuState_ShowSharePopupExit;
 }
@@ -87,6 +94,7 @@ void CSceneMenu::EmailCallback(Sender) {
 
 void CSceneMenu::InboxCallback(Sender) {
     m_sounds.Play(kLobbySound_MoreGames);
+    DoRandomTransition(CSceneInbox::scene(), 0.6f, true);
 }
 
 void CSceneMenu::GamecenterCallback(Sender) {

@@ -2,6 +2,8 @@
 #include "lobby/SceneMenu.h"
 
 #include "framework/core/JovTime.h"
+#include "lobby/options/SceneOptions.h"
+#include "lobby/wheel/SceneDailySpin.h"
 #include "services/AppceleratorWrapper.h"
 #include "shell/Transitions.h"
 #include "state/Globals.h"
@@ -151,10 +153,12 @@ void CSceneMenu::CoinBonusCallback(Sender) {
 
 void CSceneMenu::OptionsButtonCallback(Sender) {
     m_sounds.Play(kLobbySound_Settings);
+    DoRandomTransition(CSceneOptions::scene(), 0.6f, true);
 }
 
 void CSceneMenu::MoreGamesCallback(Sender) {
     m_sounds.Play(kLobbySound_MoreGames);
+    DoRandomTransition(CSceneDailySpin::scene(), 0.4f, true);
 }
 
 void CSceneMenu::GamesMenuBackCallback(Sender) {
