@@ -1,11 +1,17 @@
-// The pick bonuses whose reveals have rules of their own: Moldravin, Thornquay and Pomerant.
+// The pick bonuses that have rules of their own.
 #include "../PlayTest.h"
 #include "game/GameState.h"
+#include "machines/gandrowe/SlotGandrowe.h"
 #include "machines/moldravin/SlotMoldravin.h"
+#include "machines/pashmiri/SlotPashmiri.h"
 #include "machines/pomerant/SlotPomerant.h"
 #include "machines/thornquay/SlotThornquay.h"
+#include "machines/tovinder/SlotTovinder.h"
 #include "shell/SceneFactory.h"
 #include "shell/Transitions.h"
+#include "state/PlayState.h"
+
+#include <set>
 
 namespace {
 
@@ -100,6 +106,43 @@ TEST_F(PickReveals, PomerantsPostcardHoldsUpTheNextPick) {
     Game().Frames(20);
     EXPECT_TRUE(Shown("paris").empty());
     EXPECT_THAT(stage::Texts(), testing::ElementsAre(std::to_string(Bonus().Plan().values[0])));
+}
+
+TEST_F(PickReveals, GandrowesEmptyBarrelDripsAndIsMarkedFromItsGlass) {
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sGW_Machine, 4));
+    for (int barrel : {0, 1, 2, 7})
+        Pick(barrel, 5);
+    EXPECT_EQ(Shown("beer_fill").size(), 3u);
+    EXPECT_EQ(Shown("beer_drip").size(), 1u);
+    ASSERT_EQ(Shown("collect").size(), 1u);
+    EXPECT_EQ(Shown("collect")[0]->position(), ToScreen({863, 549}));
+}
+
+TEST_F(PickReveals, PashmirisSpellsChangeOnlyThePickedAndOutlastTheBoard) {
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sPZ_Machine, 2));
+    Pick(1, 30);
+    EXPECT_TRUE(Shown("horse").empty());
+    Pick(2, 200);
+    EXPECT_EQ(Bonus().Phase(), CBonusScreen::kPhase_Outro);
+    EXPECT_EQ(Shown("dress").size(), 1u);
+    EXPECT_TRUE(Shown("carriage").empty());
+    ASSERT_EQ(Shown("horse").size(), 1u);
+    EXPECT_EQ(Shown("horse")[0]->position(), ToScreen({292, 484}));
+}
+
+TEST_F(PickReveals, TovindersPicksGrowWithTheBonusSymbolsAndStayWithinTheEggs) {
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sTJ_Machine, 4));
+    for (const auto& [symbols, fewest] : {std::pair{3, 4}, std::pair{5, 6}}) {
+        g_nBonusWinCount = symbols;
+        std::set<int> counts;
+        for (int game = 0; game < 80; ++game) {
+            ASSERT_TRUE(ReplaceScene(SceneClassFactory(g_sTJ_Machine.BonusScene())));
+            Game().Frames(2);
+            counts.insert(Bonus().Plan().picks);
+        }
+        EXPECT_EQ(*counts.begin(), fewest);
+        EXPECT_EQ(*counts.rbegin(), 10);
+    }
 }
 
 } // namespace
