@@ -1,4 +1,4 @@
-// Orvistane2: the gold at the rainbow's end.
+// Orvistane2: a leprechaun's luck at twilight.
 #pragma once
 
 #include "machines/SlotMachine.h"
