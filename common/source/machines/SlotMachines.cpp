@@ -3,12 +3,16 @@
 #include "machines/alvastine/SlotAlvastine.h"
 #include "machines/bellquarry/SlotBellquarry.h"
 #include "machines/berenquist/SlotBerenquist.h"
+#include "machines/brisotel/SlotBrisotel.h"
 #include "machines/corvamine/SlotCorvamine.h"
+#include "machines/crestomir/SlotCrestomir.h"
+#include "machines/estovarre/SlotEstovarre.h"
 #include "machines/ferrimund/SlotFerrimund.h"
 #include "machines/gandrowe/SlotGandrowe.h"
 #include "machines/glissander/SlotGlissander.h"
 #include "machines/gorvanel/SlotGorvanel.h"
 #include "machines/halcyrin/SlotHalcyrin.h"
+#include "machines/hobrevant/SlotHobrevant.h"
 #include "machines/iskarelle/SlotIskarelle.h"
 #include "machines/jorvellan/SlotJorvellan.h"
 #include "machines/kelmaro/SlotKelmaro.h"
@@ -18,6 +22,7 @@
 #include "machines/mistryn/SlotMistryn.h"
 #include "machines/moldravin/SlotMoldravin.h"
 #include "machines/nemblart/SlotNemblart.h"
+#include "machines/oltramesh/SlotOltramesh.h"
 #include "machines/orvistane/SlotOrvistane.h"
 #include "machines/orvistane2/SlotOrvistane2.h"
 #include "machines/pashmiri/SlotPashmiri.h"
@@ -30,6 +35,7 @@
 #include "machines/tovinder/SlotTovinder.h"
 #include "machines/tressomel/SlotTressomel.h"
 #include "machines/umbravine/SlotUmbravine.h"
+#include "machines/veshanni/SlotVeshanni.h"
 #include "machines/vostrani/SlotVostrani.h"
 #include "machines/wendaril/SlotWendaril.h"
 #include "machines/wistaval/SlotWistaval.h"
@@ -40,12 +46,16 @@ std::span<const SMachineInfo* const> GetSlotMachines() {
         &g_sAZ_Machine,  // Alvastine
         &g_sBLQ_Machine, // Bellquarry
         &g_sBQ_Machine,  // Berenquist
+        &g_sBZ_Machine,  // Brisotel
         &g_sCV_Machine,  // Corvamine
+        &g_sKR_Machine,  // Crestomir
+        &g_sEV_Machine,  // Estovarre
         &g_sFZ_Machine,  // Ferrimund
         &g_sGW_Machine,  // Gandrowe
         &g_sGX_Machine,  // Glissander
         &g_sGV_Machine,  // Gorvanel
         &g_sHY_Machine,  // Halcyrin
+        &g_sHB_Machine,  // Hobrevant
         &g_sIK_Machine,  // Iskarelle
         &g_sJV_Machine,  // Jorvellan
         &g_sKM_Machine,  // Kelmaro
@@ -55,6 +65,7 @@ std::span<const SMachineInfo* const> GetSlotMachines() {
         &g_sMY_Machine,  // Mistryn
         &g_sMZ_Machine,  // Moldravin
         &g_sNB_Machine,  // Nemblart
+        &g_sOT_Machine,  // Oltramesh
         &g_sOV_Machine,  // Orvistane
         &g_sOW_Machine,  // Orvistane2
         &g_sPZ_Machine,  // Pashmiri
@@ -67,6 +78,7 @@ std::span<const SMachineInfo* const> GetSlotMachines() {
         &g_sTJ_Machine,  // Tovinder
         &g_sTZ_Machine,  // Tressomel
         &g_sUB_Machine,  // Umbravine
+        &g_sVH_Machine,  // Veshanni
         &g_sVT_Machine,  // Vostrani
         &g_sWD_Machine,  // Wendaril
         &g_sWV_Machine,  // Wistaval

@@ -1,0 +1,50 @@
+#include "BonusPlayer.h"
+#include "framework/core/JovRandom.h"
+#include "machines/hobrevant/SlotHobrevant.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+#include <set>
+
+namespace {
+
+int Sum(std::span<const int> values) {
+    return std::accumulate(values.begin(), values.end(), 0);
+}
+
+// Touches locked orbs too.
+const CBonusPlayerRow kRow({"HB"}, [](CBonusPlay& play) {
+    play.Play([&] { play.TapIn(CSlotHobrevantBonus::OrbBox(play.Below(kOrbs))); });
+    EXPECT_EQ(Sum(play.ShownValues()), play.Award());
+});
+
+} // namespace
+
+TEST(OrbPlan, TheLevelsDecideThePicks) {
+    struct SCase {
+        int first, second, fewest, most, lowerOrbsPay;
+    };
+    for (const SCase& c : {SCase{75, 0, 5, 7, 75},
+                           {500, 0, 5, 15, 500},
+                           {100, 750, 24, 27, 200},
+                           {100, 500, 20, 23, 200},
+                           {150, 750, 24, 27, 150},
+                           {150, 1000, 28, 30, 150}}) {
+        SCOPED_TRACE(testing::Message() << c.first << " + " << c.second);
+        std::set<int> picks;
+        for (unsigned seed = 0; seed < 200; ++seed) {
+            JovSeedRandom(seed);
+            const SPickPlan plan = PlanOrbs(c.first, c.second);
+            const std::span found = std::span(plan.values).first(plan.picks);
+            picks.insert(plan.picks);
+            ASSERT_EQ(std::ssize(plan.values), kOrbs);
+            EXPECT_TRUE(plan.EndsOnMarker());
+            EXPECT_EQ(std::ranges::count(plan.values, 0), 1);
+            EXPECT_EQ(Sum(found), c.first + c.second);
+            EXPECT_EQ(Sum(found.first(std::min(plan.picks, kOrbsPerLevel))), c.lowerOrbsPay);
+        }
+        EXPECT_EQ(*picks.begin(), c.fewest);
+        EXPECT_EQ(*picks.rbegin(), c.most);
+    }
+}
