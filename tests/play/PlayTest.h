@@ -22,7 +22,8 @@ protected:
 
     void TearDown() override {
         if (!m_expectsMissingFiles) {
-            EXPECT_THAT(engine::files::missing(), testing::IsEmpty());
+            const std::span<const std::string> missing = engine::files::missing();
+            EXPECT_THAT(std::vector(missing.begin(), missing.end()), testing::IsEmpty());
         }
     }
 
