@@ -12,9 +12,10 @@
 #include "tools/bake/machine/SymbolTable.h"
 #include "tools/bake/machine/WildReel.h"
 #include "tools/bake/paint/Error.h"
-#include "tools/bake/tables/TableGames.h"
 #include "tools/bake/recipe/Entries.h"
+#include "tools/bake/tables/TableGames.h"
 
+#include <cmath>
 #include <set>
 
 namespace bake {
@@ -63,9 +64,10 @@ public:
             const sSymbolInfo& symbol = m_machine.symbols[i];
             if (!symbol.art || !planned.insert(symbol.art).second)
                 continue;
-            const CPlanner painter = m_painter.DependingOn(m_looks[i].digest).DependingOn(Numbers(symbol.scale, i));
+            // A pay table that enlarges its symbols and the reels meet halfway, so that they fit both.
+            const double scale = symbol.scale * std::sqrt(std::max(m_machine.help.symbolScale, 1.0f));
+            const CPlanner painter = m_painter.DependingOn(m_looks[i].digest).DependingOn(Numbers(scale, i));
             const auto art = [look = m_looks[i], theme = m_theme] { return CSymbolArt(look, theme); };
-            const double scale = symbol.scale;
             if (m_machine.HasWildReel() && i == 0) // the wild reel's own art shows through
                 painter.Picture(symbol.art, [] { return CCanvas(8, 8); });
             else if (std::string_view(symbol.art).ends_with(".plist"))
