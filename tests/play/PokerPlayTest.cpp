@@ -1,17 +1,18 @@
 // The two poker machines, played by touch.
+#include "TableGameTest.h"
 #include "framework/core/JovRandom.h"
 #include "framework/core/JovString.h"
+#include "machines/BonusPlayer.h"
 #include "poker/PokerQuarrendelPoker.h"
 #include "poker/PokerTamberlyn.h"
-#include "TableGameTest.h"
-#include "machines/BonusPlayer.h"
 
 #include <set>
 
 namespace {
 
 bool HasThreeSevens(const PokerHand& hand) {
-    return std::ranges::count_if(hand, IsCardSeven) == 3;
+    return std::ranges::count_if(hand, IsCardSeven) == 3 &&
+           EvaluateHand(hand, kPokerGame_JokerWild).kind == eHandKind::kThreeOfAKind;
 }
 
 std::uint64_t Pay(const SPokerInfo& machine, const PokerHand& hand) {
@@ -153,7 +154,8 @@ TEST_F(PokerPlay, LeavingDuringTheBonusIntroLosesNeitherHandNorBonus) {
     ASSERT_TRUE(Game().Until([] { return Table().GetPokerState() == kPokerState_BonusIntroWait; }));
     const std::uint64_t withHand = kBalance - g_nCreditsBet + Pay(g_sTB_Poker, Table().GetHand());
     Game().Back();
-    EXPECT_THAT((g_nCreditsAvailable - withHand) / g_nCreditsPerLine, testing::AnyOf(500, 600, 700, 800, 900, 1000, 2000));
+    EXPECT_THAT((g_nCreditsAvailable - withHand) / g_nCreditsPerLine,
+                testing::AnyOf(500, 600, 700, 800, 900, 1000, 2000));
 }
 
 TEST_F(PokerPlay, ThePayTableFollowsTheBet) {

@@ -1,9 +1,9 @@
 // A poker or keno machine on stage, for a player at so high a level that no level-up prize joins the winnings.
 #pragma once
 
+#include "PlayTest.h"
 #include "game/GameBase.h"
 #include "state/Globals.h"
-#include "PlayTest.h"
 
 template <class Screen>
 class CTableGameTest : public CPlayTest {
@@ -13,7 +13,7 @@ protected:
     void Enter(eGameScene machine, const SDriveOptions& options = {}) {
         ASSERT_TRUE(Launch(options).Open(machine)) << Game().Error();
         g_nCreditsAvailable = kBalance;
-        g_nExperience = GetExperienceForLevel(200) * kHundredths;
+        g_nExperience = GetExperienceForLevel(kMaxLevel) * kHundredths;
         ASSERT_TRUE(Game().Open(machine));
         Await(kState_Idle);
     }

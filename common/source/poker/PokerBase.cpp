@@ -6,6 +6,8 @@
 #include "framework/widgets/JovPlace.h"
 #include "state/Globals.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kMaxCoins = 50;
@@ -26,7 +28,12 @@ CPokerBase::CPokerBase(const SPokerInfo& machine)
     m_bAutoSpinAllowed = false;
 }
 
+void CPokerBase::SetPokerSoundFiles(const PokerSoundFiles& names, bool inAppFolder) {
+    std::ranges::transform(names, m_soundFiles.begin(), inAppFolder ? AppSound : GameSound);
+}
+
 bool CPokerBase::init() {
+    SetPokerSoundFiles(m_machine.SoundFiles(), false);
     if (!AddSprite(this, GameImage(m_machine.File("background.png")), {.y = 66, .anchor = kTopLeft}) ||
         !m_payouts.Build(*this, m_machine) || !m_cards.Build(*this, m_machine))
         return false;
@@ -40,8 +47,8 @@ bool CPokerBase::init() {
 void CPokerBase::onEnter() {
     CWagerGame::onEnter();
     g_nAutoSpinCount = 0;
-    const auto sound = [this](const char* name) { return CSoundHandle(GameSound(m_machine.File(name))); };
-    m_sounds = {.discard = sound("discard.ogg"), .hold = sound("hold.ogg"), .cardFlip = sound("card_flip.ogg")};
+    for (int sound = 0; sound < kNumPokerSounds; ++sound)
+        m_sounds[sound] = CSoundHandle(m_soundFiles[sound]);
     InitDeck();
     if (g_bFromBonus)
         ResumeAfterBonus();
@@ -95,7 +102,7 @@ void CPokerBase::HandleTouch(STouchPoint point) {
         if (!point.IsIn(CCardRow::HitBox(position)))
             continue;
         m_bHeld.flip(position);
-        (m_bHeld[position] ? m_sounds.hold : m_sounds.discard).Play();
+        m_sounds[m_bHeld[position] ? kPokerSound_Hold : kPokerSound_Discard].Play();
         UpdateHoldState();
     }
 }

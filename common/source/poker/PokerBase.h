@@ -41,6 +41,8 @@ public:
 protected:
     explicit CPokerBase(const SPokerInfo& machine);
 
+    void SetPokerSoundFiles(const PokerSoundFiles& names, bool inAppFolder);
+
     void OnStateIdleEnter() override;
     void OnStatePlaceBetEnter() override;
     void OnStatePlayEnter() override;
@@ -71,10 +73,6 @@ protected:
     ePokerState m_nPokerState = kPokerState_Idle;
 
 private:
-    struct SSounds {
-        CSoundHandle discard, hold, cardFlip;
-    };
-
     void ResumeAfterBonus();
     void ShuffleCards() { m_deck.Shuffle(); }
     void StartFlips(float secondsApart);
@@ -90,7 +88,8 @@ private:
     const SPokerInfo& m_machine;
     CCardRow m_cards;
     CPayoutBoard m_payouts;
-    SSounds m_sounds;
+    PokerSoundFiles m_soundFiles;
+    std::array<CSoundHandle, kNumPokerSounds> m_sounds;
 
     CPokerDeck m_deck;
     PokerHand m_nHand{};

@@ -58,7 +58,7 @@ bool CPokerBase::FlipCards(const PokerHand& coming) {
         if (timer == 0) {
             m_nHand[position] = coming[position];
             m_cards.ShowCard(position, coming[position]);
-            m_sounds.cardFlip.Play();
+            m_sounds[kPokerSound_CardFlip].Play();
         }
     }
     return flipping;

@@ -26,6 +26,10 @@ std::string SPokerInfo::CardBackFile() const {
     return "cards/" + File("card_back.png");
 }
 
+PokerSoundFiles SPokerInfo::SoundFiles() const {
+    return {File("discard.ogg"), File("hold.ogg"), File("card_flip.ogg")};
+}
+
 std::string SPokerInfo::HelpFile(int page) const {
     return File(JovFormat("helpscreen_%d.png", page));
 }

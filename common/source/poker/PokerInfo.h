@@ -18,6 +18,9 @@ inline constexpr int kPayTableTop = 66;
 inline constexpr int kFirstPayLineY = 82; // its middle
 inline constexpr int kPayLineHeight = 26;
 
+enum ePokerSound : int { kPokerSound_Discard = 0, kPokerSound_Hold = 1, kPokerSound_CardFlip = 2, kNumPokerSounds };
+using PokerSoundFiles = std::array<std::string, kNumPokerSounds>;
+
 struct SPokerPayout {
     eHandKind hand;
     const char* name;
@@ -41,6 +44,7 @@ struct SPokerInfo {
     std::string File(std::string_view name) const;
     std::string CardFile(int card) const;
     std::string CardBackFile() const;
+    PokerSoundFiles SoundFiles() const;
     // Pages count from 1.
     std::string HelpFile(int page) const;
 };

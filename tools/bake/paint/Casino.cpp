@@ -77,6 +77,17 @@ void DrawPlumedCap(CCanvas& canvas, SRect box, SColor color) {
     DrawGem(canvas, box.At(0.7, 0.56), box.w * 0.06, kGold);
 }
 
+void DrawCourtier(CCanvas& canvas, SRect box, std::string_view rank, SColor robe) {
+    DrawPanel(canvas, box.Part(-0.02, 0.68, 1.04, 0.8), {.color = robe, .rimWidth = 2, .shape = "ellipse"});
+    canvas.Fill(Ellipse(box.Part(0.17, 0.62, 0.66, 0.25)), Shaded(Rgb(0xf8f4ec)));
+    if (rank == "J") {
+        DrawEmoji(canvas, "👦🏼", box.Part(0.08, 0.17, 0.84, 0.63));
+        DrawPlumedCap(canvas, box.Part(0.12, 0.05, 0.8, 0.34), robe);
+    } else {
+        DrawEmoji(canvas, rank == "Q" ? "👸🏼" : "🤴🏽", box.Part(0.08, 0.05, 0.84, 0.75));
+    }
+}
+
 void DrawCourt(CCanvas& canvas, SRect box, const SCardFace& face) {
     const SRect frame = box.Part(0.24, 0.06, 0.52, 0.88);
     const SPanelStyle style{.rimWidth = box.w * 0.016, .radius = box.w * 0.04};
@@ -88,15 +99,8 @@ void DrawCourt(CCanvas& canvas, SRect box, const SCardFace& face) {
         canvas.Clip(style.Outline(frame, 1));
         const SRect half = frame.Part(0, 0, 1, 0.5);
         canvas.Fill(Rectangle(half), Radial({Rgb(0xfff6d8), robe.Lighter(0.35)}, {0.5, 0.55}, 0.8));
-        DrawPanel(canvas, half.Part(-0.02, 0.68, 1.04, 0.8), {.color = robe, .rimWidth = 2, .shape = "ellipse"});
-        canvas.Fill(Ellipse(half.Part(0.2, 0.62, 0.6, 0.25)), Shaded(Rgb(0xf8f4ec)));
-        DrawEmoji(canvas,
-                  face.rank == "J"   ? "🧑‍🦰"
-                  : face.rank == "Q" ? "👸🏼"
-                                     : "🤴🏽",
-                  half.Part(0.08, face.rank == "J" ? 0.17 : 0.05, 0.84, face.rank == "J" ? 0.63 : 0.75));
-        if (face.rank == "J")
-            DrawPlumedCap(canvas, half.Part(0.1, 0.04, 0.8, 0.32), robe);
+        canvas.Clip(Rectangle(half));
+        DrawCourtier(canvas, half, face.rank, robe);
     });
     canvas.Fill(Rectangle(Around(box.Centre(), frame.w, box.h * 0.014)), Metal());
     DrawRim(canvas, frame, style);

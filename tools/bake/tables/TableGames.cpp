@@ -23,8 +23,9 @@ CCanvas PaintHandNames(std::span<const SPokerPayout> payouts) {
     CCanvas canvas(220, kFirstPayLineY - kPayTableTop + kPayLineHeight * int(payouts.size()));
     double y = kFirstPayLineY - kPayTableTop;
     for (auto row = payouts.rbegin(); row != payouts.rend(); ++row, y += kPayLineHeight)
-        DrawText(canvas, row->name, {26, y - kPayLineHeight / 2, 186, kPayLineHeight},
-                 {.face = eFace::kPlainBold, .size = 22, .fill = kGold.Lighter(0.45), .shadow = 1, .align = eAlign::kLeft});
+        DrawText(
+            canvas, row->name, {26, y - kPayLineHeight / 2, 186, kPayLineHeight},
+            {.face = eFace::kPlainBold, .size = 22, .fill = kGold.Lighter(0.45), .shadow = 1, .align = eAlign::kLeft});
     return canvas;
 }
 
@@ -47,8 +48,8 @@ void PlanPoker(const CPlanner& planner, const SPokerInfo& machine, const STheme&
     painter.Picture(machine.File("hand_text.png"), std::bind(PaintHandNames, machine.payouts));
     painter.Picture(machine.HelpFile(1), std::bind(PaintPokerRulesPage, machine, theme));
 
-    for (const char* sound : {"discard.ogg", "hold.ogg", "card_flip.ogg"})
-        PlanMissingSound(planner, machine.File(sound), theme);
+    for (const std::string& sound : machine.SoundFiles())
+        PlanMissingSound(planner, sound, theme);
     if (machine.bonus) {
         painter.Picture(machine.HelpFile(2), std::bind(PaintJokerPage, theme));
         PlanBonus(planner, *machine.bonus, theme, recipe.Need("bonus"));

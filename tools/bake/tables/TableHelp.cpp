@@ -105,18 +105,21 @@ CCanvas PaintJokerPage(const STheme& theme) {
               {40, 304, 439, 296});
     DrawLeaf(canvas, {517, 10, 495, 608}, "LUCKY SEVENS BONUS", theme);
     DrawHand(canvas, "7D 7C 7H", {537, 88, 455, 196});
-    DrawProse(canvas,
-              "Finish a hand with three or more sevens to play the bonus. The joker counts as a seven.\n\n"
-              "Pick prizes until you find COLLECT or none is left. They add up to between 500 and 2,000 times your DENOM.\n\n"
-              "The hand itself pays as well.",
-              {545, 304, 439, 296});
+    DrawProse(
+        canvas,
+        "Finish a hand with three or more sevens to play the bonus. The joker counts as a seven.\n\n"
+        "Pick prizes until you find COLLECT or none is left. They add up to between 500 and 2,000 times your DENOM.\n\n"
+        "The hand itself pays as well.",
+        {545, 304, 439, 296});
     return canvas;
 }
 
 CCanvas PaintKenoPaysPage(const STheme& theme) {
     CCanvas canvas = Page(theme);
     DrawLeaf(canvas, {12, 10, 1000, 608}, "WHAT YOUR HITS PAY", theme);
-    const auto cell = [](int picks, int hits) { return SRect{132.0 + 86 * (hits - 1), 140.0 + 46 * (picks - kMinSpots), 83, 43}; };
+    const auto cell = [](int picks, int hits) {
+        return SRect{132.0 + 86 * (hits - 1), 140.0 + 46 * (picks - kMinSpots), 83, 43};
+    };
     const auto heading = [&](SRect box, const std::string& text) {
         DrawPanel(canvas, box, {.color = theme.accent, .rimWidth = 0, .radius = 8});
         DrawText(canvas, text, box.Inset(6, 0), {.size = 20, .outline = 1});
@@ -127,7 +130,7 @@ CCanvas PaintKenoPaysPage(const STheme& theme) {
     for (int picks = kMinSpots; picks <= kMaxSpots; ++picks) {
         heading(cell(picks, 0).Inset(-8, 0).Moved(-8, 0), std::to_string(picks) + " PICKS");
         for (int hits = 1; hits <= picks; ++hits)
-            canvas.Fill(RoundRect(cell(picks, hits), 8), kBlack.Alpha(0.4));
+            canvas.Fill(RoundRect(cell(picks, hits), 8), kWhite.Alpha(0.1));
         for (const sKenoPayInfo& row : GetKenoPays(picks))
             DrawText(canvas, "×" + std::to_string(row.pay), cell(picks, row.hits).Inset(4, 0),
                      {.size = 26, .fill = kGold, .shadow = 1.5});
