@@ -99,6 +99,7 @@ struct SBonusIntro {
     float hold = 0.8f;
     float fade = 1;
     int shade = 0; // the opacity of a black veil beneath it
+    int shadeZ = kBonusZShade;
 };
 
 struct SBonusOutro {
@@ -106,6 +107,7 @@ struct SBonusOutro {
     int amountY = 412;
     int formulaY = 558;
     int shade = 128;
+    int shadeZ = kBonusZShade;
     float seconds = 4;
     bool staysToTheEnd = false; // is still there during the fade back to the reels
     bool groupsDigits = true;   // in the large amount; the formula always does

@@ -90,7 +90,7 @@ void CBonusScreen::update(float dt) {
 void CBonusScreen::BeginIntro() {
     const SBonusIntro& intro = m_info.intro;
     if (intro.shade > 0)
-        m_introShade = Keep(AddShade(intro.shade));
+        m_introShade = Keep(AddShade(intro.shade, intro.shadeZ));
     m_intro = Keep(AddArt(intro.art));
     if (m_info.sounds.loopStart == eLoopStart::kWithIntro)
         LoopSound(m_info.sounds.loop);
@@ -143,7 +143,7 @@ void CBonusScreen::BeginOutro() {
                   FormatCredits(g_nCreditsPerLine, false, false).c_str(), FormatCredits(win).c_str());
     m_prompt.Hide();
     m_outro = {
-        outro.shade > 0 ? AddShade(outro.shade) : CBonusNode(),
+        outro.shade > 0 ? AddShade(outro.shade, outro.shadeZ) : CBonusNode(),
         AddArt(outro.art),
         AddLabel({.at = {kMidScreen.x, outro.amountY}, .font = kAmountFont, .z = kBonusZTotals}, amount),
         AddLabel({.at = {kMidScreen.x, outro.formulaY}, .font = kFormulaFont, .z = kBonusZTotals}, formula),
