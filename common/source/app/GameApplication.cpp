@@ -59,6 +59,8 @@ void CGameApplication::enterBackground() {
     CJovSoundManager::SharedSoundManager()->Pause();
     if (!g_bSafeToSaveData)
         return;
+    if (CScreen* screen = CScreen::Running())
+        screen->PayRest();
     SavePlayer();
     cSentGiftsFile().SaveBinary(kSentGiftsFile);
     cReceivedGiftsFilterFile().SaveBinary(kReceivedGiftsFilterFile);

@@ -20,6 +20,10 @@ public:
     // The state number of a game screen or the lobby.
     virtual int State() const { return 0; }
 
+    // Credits at once what the player has won but the screen has yet to count out. The app calls it before it saves
+    // on going to the background, from which it may never return.
+    virtual void PayRest() {}
+
 protected:
     // Every screen's update begins with this.
     static void AdvanceServerClock(float dt);

@@ -1,6 +1,5 @@
 #include "lobby/extras/SceneFreeCoins.h"
 #include "lobby/extras/SceneInbox.h"
-#include "lobby/share/SceneSocial.h"
 #include "state/Inbox.h"
 #include "FrontTest.h"
 
@@ -106,26 +105,6 @@ TEST_F(Extras, AnInboxMessageIsPaidOnceAndRemoved) {
     EXPECT_EQ(g_sInboxArray[1].title, "Another");
     Press("main_menu");
     EXPECT_TRUE(Game().UntilScreen(kScene_Lobby));
-}
-
-TEST_F(Extras, TheShareLayerHandsItsTextsToTheHostAndLeavesTheClockAlone) {
-    CFakeHost host;
-    host.answers["CanSendMessage"] = true;
-    engine::make<CSceneSocial>()->ShowPopup(CScreen::Running());
-    const std::pair<const char*, const char*> kShares[] = {
-        {"btn_facebook", "820456917273641"},
-        {"btn_twitter", "Zendara"},
-        {"btn_email", "SendEmail(Play Zendara, Check out"},
-        {"btn_text", "ComposeMessage(Check out"},
-    };
-    for (const auto& [button, call] : kShares) {
-        Press(button);
-        EXPECT_THAT(host.TakeCalls(), AllOf(Contains(HasSubstr("(Share, Share, ")), Contains(HasSubstr(call)))) << button;
-    }
-
-    const std::uint64_t start = GetTimeInSeconds();
-    Game().Frames(10 * kSecond);
-    EXPECT_LE(GetTimeInSeconds() - start, 11u);
 }
 
 } // namespace

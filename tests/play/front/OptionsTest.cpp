@@ -145,13 +145,13 @@ TEST_F(Options, AResolutionIsAwaitedAppliedOnceAndSaved) {
     ASSERT_TRUE(Game().Until([] { return stage::Offers("reinstall"); }, kSecond));
     EXPECT_STREQ(g_szSupportGUID, "ABCD12");
 
-    Publish("ABCD12.txt", "message,Sorry!\ncredits,5000\nadd_credits,-1500\nboosters,4\nadd_boosters,2\nlevel,3\n");
+    Publish("ABCD12.txt", "message,Sorry!\ncredits,5000\nadd_credits,-1500\nboosters,4\nadd_boosters,2\nlevel,5\n");
     Open();
     ASSERT_TRUE(Sees("SUPPORT RESOLUTION"));
     EXPECT_THAT(stage::Texts(), Contains("Sorry!\n\nCoins set to $5000.00\n\nSubtracted $1,500.00\n"
                                          "Coins now set to $3,500.00\n\nWands set to 4\n\nAdded 2 wands now set to 6\n\n"
-                                         "Level set to 3\nPlease take a moment to rate our app"));
-    EXPECT_GT(g_nNumMachinesToUnlock, 0);
+                                         "Level set to 5\nPlease take a moment to rate our app"));
+    EXPECT_EQ(g_nNumMachinesToUnlock, 1);
     Press("not_now");
 
     ReloadPlayer();

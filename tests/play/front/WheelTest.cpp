@@ -102,4 +102,18 @@ TEST_F(Wheel, LeavingEarlyPaysTheWholePrizeOnce) {
     }
 }
 
+TEST_F(Wheel, TheSaveOnGoingToTheBackgroundHoldsThePrize) {
+    OpenAfter(kFreeSpinInterval);
+    const std::uint64_t before = g_nCreditsAvailable;
+    Press("free_spin");
+    Game().Background();
+    ReloadPlayer();
+    const std::uint64_t saved = g_nCreditsAvailable;
+
+    Game().Foreground();
+    ASSERT_TRUE(Sees("You won\n" + FormatCredits(saved - before, false)));
+    Game().Frames(5 * kSecond);
+    EXPECT_EQ(g_nCreditsAvailable, saved);
+}
+
 } // namespace

@@ -14,6 +14,7 @@ public:
     void onExit() override;
     void update(float dt) override;
     void ReturnToLastScene() override;
+    void PayRest() override;
     int ScreenId() const override { return kScene_Extras; }
 
     // This platform has no offer wall, and so no button for it.
@@ -61,7 +62,6 @@ private:
     void UpdateMessage();
     void UpdateDailyAward();
     void UpdateCreditsAvailable();
-    void PayRest();
 
     eState m_state = kState_IdleEnter;
     float m_timer = 0;

@@ -51,12 +51,15 @@ bool COptionsPopup::AddContent(const sPopupParms& parms) {
     m_content = engine::Node::create();
     clip->addChild(m_content);
 
-    const float below = m_window.y + kHeadroom;
-    engine::Label* title =
-        AddText(parms.title, parms.titleFont, parms.titleAnchor, below - kHeadroom / 2 * parms.titleAnchor.y, side);
+    const float titleY = m_window.y + kHeadroom - kHeadroom / 2 * parms.titleAnchor.y;
+    engine::Label* title = AddText(parms.title, parms.titleFont, parms.titleAnchor, titleY, side);
+    if (!title)
+        return false;
+    const float underTitle =
+        std::max(m_window.y + kHeadroom, titleY + title->contentSize().height * parms.titleAnchor.y);
     engine::Label* text =
-        AddText(parms.text, parms.textFont, parms.textAnchor, parms.topAligned ? below : kDesignCentreY, side);
-    if (!title || !text)
+        AddText(parms.text, parms.textFont, parms.textAnchor, parms.topAligned ? underTitle : kDesignCentreY, side);
+    if (!text)
         return false;
     title->setColor(parms.titleColor);
     text->setColor(parms.textColor);

@@ -6,9 +6,6 @@
 #include "state/Gifts.h"
 #include "state/Globals.h"
 
-#include <algorithm>
-#include <span>
-
 namespace {
 
 constexpr int kLayerZ = 100;
@@ -59,41 +56,46 @@ void CSceneSocial::ShowPopup(engine::Layer* host) {
     AddSprite(this, AppImage("ui_social_background.png"), {kDesignCentreX, 146, kTopCentre, {0.95f, 1}, kBackgroundZ});
     LogEvent("Entered", "Entered", "Share");
     enableTouches();
+    m_giftsSeen = g_nNumGiftsReceived;
     CreateShareTab();
+    scheduleUpdate();
 }
 
 void CSceneSocial::DestroyPopup() {
+    unscheduleUpdate();
     disableTouches();
-    DestroyShareTab();
+    FinishCollecting();
+    DestroyTab();
     removeFromParent();
     JovPurgeData(kJovPurge_All);
 }
 
+void CSceneSocial::OpenTab(const char* headline) {
+    m_tab.Open(this, kTabStyle);
+    m_tab.AddLabel(headline, "hatten_white_42.fnt", {kDesignCentreX, 235, kTopCentre});
+}
+
+void CSceneSocial::DestroyTab() {
+    m_friendsList.Hide();
+    m_tab.Close();
+}
+
 void CSceneSocial::CreateShareTab() {
-    m_shareTab.Open(this, kTabStyle);
-    m_shareTab.AddLabel("SHARE THIS FREE APP WITH YOUR FRIENDS!", "hatten_white_42.fnt",
-                        {kDesignCentreX, 235, kTopCentre});
+    OpenTab("SHARE THIS FREE APP WITH YOUR FRIENDS!");
     for (const SShareButton& button : kShareButtons) {
         const auto share = [this, &button](engine::MenuItem*) {
             m_shareSound.Play();
             LogEvent("Share", "Share", button.channel);
             button.send();
         };
-        SetEnabled(m_shareTab.AddButton(AppButtonArtWithDisabled(button.art), {button.x, 350, kTopCentre}, share),
+        SetEnabled(m_tab.AddButton(AppButtonArtWithDisabled(button.art), {button.x, 350, kTopCentre}, share),
                    !button.isAvailable || button.isAvailable());
     }
 }
 
-void CSceneSocial::DestroyShareTab() {
-    m_shareTab.Close();
-}
-
-bool CSceneSocial::HasGiftFromFriend(std::string_view id) {
-    return !id.empty() && std::ranges::any_of(std::span(g_pszGiftList).first(g_nNumGiftsReceived),
-                                              [id](const std::string& gift) { return gift.starts_with(id); });
-}
-
-bool CSceneSocial::CanSendGiftToFriend(std::string_view id) {
-    return !id.empty() && std::ranges::none_of(std::span(g_sGiftsSentTimeStamp).first(g_nNumGiftsSent),
-                                               [id](const sGiftStamp& sent) { return sent.text == id; });
+void CSceneSocial::ShareTabButtonCallback() {
+    PlayCommonSound(kCommonSound_GenericButton);
+    DestroyTab();
+    CreateShareTab();
+    SetState(kState_Idle);
 }

@@ -77,13 +77,13 @@ void CSceneDailySpin::onEnter() {
 
 void CSceneDailySpin::onExit() {
     CSceneGeneric::onExit();
-    Pay(std::exchange(m_prize, 0));
+    PayRest();
     m_sounds = {};
 }
 
 // Leaving early does not cost the prize. It is paid first, so that the lobby shows the whole balance.
 void CSceneDailySpin::ReturnToLastScene() {
-    Pay(std::exchange(m_prize, 0));
+    PayRest();
     SwitchSound(kSound_None);
     m_state = kState_ExitWait;
     CSceneGeneric::ReturnToLastScene();
@@ -199,7 +199,7 @@ void CSceneDailySpin::OnStateIdleEnter() {
 
 void CSceneDailySpin::OnStateFreeWheelSpinEnter() {
     const SWedge& wedge = DrawWedge();
-    m_prize = wedge.freeValue * kHundredths * kWheelMultiplier;
+    m_prize = m_unpaid = wedge.freeValue * kHundredths * kWheelMultiplier;
     m_spin = CWheelSpin(wedge.position);
 
     SetVisible(m_logo, true);
@@ -239,8 +239,8 @@ void CSceneDailySpin::OnStateCollect(float dt) {
     if (m_countTimer < CCountUp::kTickSeconds)
         return;
     m_countTimer = 0;
-    Pay(m_countUp.Take(m_prize));
-    if (m_prize == 0) {
+    Pay(m_countUp.Take(m_unpaid));
+    if (m_unpaid == 0) {
         SetEnabled(m_exitButton, true);
         m_state = kState_IdleEnter;
     }
@@ -270,6 +270,10 @@ void CSceneDailySpin::OfferSpin(bool offered) {
 void CSceneDailySpin::Pay(std::uint64_t amount) {
     g_nCreditsAvailable += amount;
     ShowBalance();
+}
+
+void CSceneDailySpin::PayRest() {
+    Pay(std::exchange(m_unpaid, 0));
 }
 
 void CSceneDailySpin::ShowBalance() {

@@ -17,6 +17,7 @@ public:
     void onExit() override;
     void update(float dt) override;
     void ReturnToLastScene() override;
+    void PayRest() override;
 
 private:
     enum eState {
@@ -60,7 +61,8 @@ private:
 
     eState m_state = kState_IdleEnter;
     CWheelSpin m_spin;
-    std::uint64_t m_prize = 0; // not yet in the balance
+    std::uint64_t m_prize = 0;
+    std::uint64_t m_unpaid = 0; // of the prize
     CCountUp m_countUp;
     float m_countTimer = 0;
     float m_countdownTimer = 0;
