@@ -11,6 +11,10 @@ void CGameBase::DoubleUpButtonCallback(engine::MenuItem*) {
         return;
 
     PlayCommonSound(kCommonSound_GenericButton);
+    if (m_eState == kState_CycleWins) {
+        ClearAnimations();
+        ClearPaylines();
+    }
     m_eState = kState_DoubleUpEnter;
 }
 

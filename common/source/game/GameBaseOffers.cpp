@@ -7,8 +7,6 @@
 #include "shell/TextColours.h"
 #include "state/Globals.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr SPopupStyle kOfferStyle = {.labelZ = kGameZ_VideoText};

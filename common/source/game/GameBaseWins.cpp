@@ -82,8 +82,8 @@ void CGameBase::UpdateMultiplierTab() {
         return;
 
     if (tab.IsIn()) {
-        tab.Show();
         UpdateAllPays();
+        tab.Show();
     } else {
         tab.Hide();
         ShowFreeSpinHeader(false);

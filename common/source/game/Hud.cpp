@@ -165,7 +165,8 @@ void CHud::SetCredits(std::uint64_t credits) {
 }
 
 void CHud::SetLines(int lines) {
-    m_lines->setText(std::to_string(lines));
+    if (std::exchange(m_nShownLines, lines) != lines)
+        m_lines->setText(std::to_string(lines));
 }
 
 void CHud::SetWon(std::uint64_t won) {

@@ -54,7 +54,6 @@ public:
     void ShowFreeSpinHeader(bool show);
     void HideFreeSpinsPicture() { m_freeSpinsPicture->setVisible(false); }
     void SetFreeSpinCount(int count);
-    void HideMultiplierTab() { m_multiplierTab.Hide(); }
 
     void UpdateTimedSale();
     void LoadSaleBadge();
@@ -101,6 +100,7 @@ private:
     SAmountField m_totalBet{.shown = 0};
     SAmountField m_won{.shown = 0};
     engine::Label* m_lines = nullptr;
+    int m_nShownLines = -1;
     engine::Label* m_status = nullptr;
     engine::Label* m_wand = nullptr;
     engine::Label* m_wandPlays = nullptr;

@@ -42,13 +42,9 @@ bool CSlotBase::init() {
     if (!m_reels)
         return false;
     LoadState();
-    ClearAnimations();
-    const bool built = CWagerGame::init() && m_paylines.Build(*this, m_nMaxLines) &&
-                       m_winAnimator.Build(*this, *m_reels, m_symbols) && m_progressiveTab.Build(*this) &&
-                       m_fiveOfAKind.Build(*this) && AddReelLabels() && m_symbolSwap.Build(*this, *m_reels);
-    if (built)
-        UpdateNumLines();
-    return built;
+    return CWagerGame::init() && m_paylines.Build(*this, m_nMaxLines) &&
+           m_winAnimator.Build(*this, *m_reels, m_symbols) && m_progressiveTab.Build(*this) &&
+           m_fiveOfAKind.Build(*this) && AddReelLabels() && m_symbolSwap.Build(*this, *m_reels);
 }
 
 // For a developer to show the stops in; a player never sees them.
@@ -132,9 +128,16 @@ void CSlotBase::StopButtonCallback(engine::MenuItem* sender) {
 }
 
 void CSlotBase::OnStateFreePlayIdleEnter() {
-    Hud().HideMultiplierTab();
+    Hud().MultiplierTab().Hide();
     CWagerGame::OnStateFreePlayIdleEnter();
     g_pCurrentMathModel->SelectDeck(kJovDeck_FreeSpinWin);
+}
+
+void CSlotBase::OnStateFreePlayIdle() {
+    CWagerGame::OnStateFreePlayIdle();
+    // A tab that a wand has brought in will not slide in again for the free spins.
+    if (m_eState != kState_FreePlayIdle && Hud().MultiplierTab().IsIn())
+        Hud().MultiplierTab().Show();
 }
 
 void CSlotBase::OnStateChooseWandEnter() {

@@ -45,10 +45,12 @@ protected:
     bool LoadSymbols(std::span<const sSymbolInfo> symbols);
     void SetSpinSoundFiles(std::span<const std::string> spinNames, std::span<const std::string> freeSpinNames,
                            bool spinShared, bool freeSpinShared);
+    virtual void OnStateExitGameWait() {}
     // Follows the player's choice, as its intro starts.
     virtual void WildPickSelected(int /*choice*/) {}
 
     void OnStateFreePlayIdleEnter() override;
+    void OnStateFreePlayIdle() override;
     void OnStatePlayEnter() override;
     void OnStatePlay() override;
     void OnStateWildPickEnter() override;

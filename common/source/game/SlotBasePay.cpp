@@ -221,5 +221,8 @@ void CSlotBase::SettleWinnings() {
         g_nGameWin += DrawUnplayedBonus() * g_nCreditsPerLine * g_nRespinMultiplier * g_nWinMultiplier;
     if (m_nIdleFeature == kIdleFeature_BigWin && IsJackpotWon())
         g_nGameWin += TakeJackpot();
+    // Bonus experience may have reached a level whose prizes have not been offered yet.
+    if (m_bLevelUpPending || (m_eState == kState_FeatureExperience && GetLevel() != m_levelBeforeFeature))
+        m_eState = kState_LevelUpPopupEnter;
     CWagerGame::SettleWinnings();
 }

@@ -276,6 +276,8 @@ void CWagerGame::OnStateCountWin() {
     } else if (m_fCountTimer >= CCountUp::kTickSeconds) {
         m_fCountTimer = 0;
         CreditWin(m_countUp.Take(g_nGameWin));
+    } else {
+        return;
     }
     UpdateCreditsAvailable();
     UpdateCreditsWon();

@@ -61,6 +61,10 @@ void CSymbolSwap::CreateSymbolSwapAnim(int reel, int row) {
     ShowAndPlay(m_bursts[reel], kJovAnim_Once);
 }
 
+void CSymbolSwap::DestroySymbolSwapAnim(int reel) {
+    StopAndHide(m_bursts[reel]);
+}
+
 bool CSymbolSwap::Update(float dt) {
     m_seconds += dt;
     if (m_swapped || m_seconds < kSwapSeconds)
@@ -91,7 +95,8 @@ bool CSymbolSwap::IsDone() const {
 }
 
 void CSymbolSwap::HideBursts() {
-    std::ranges::for_each(m_bursts, StopAndHide);
+    for (int reel = 0; reel < m_feature.count; ++reel)
+        DestroySymbolSwapAnim(reel);
 }
 
 void CSymbolSwap::LaunchExperienceLabels(std::uint64_t points) {

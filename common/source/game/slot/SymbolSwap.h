@@ -31,6 +31,7 @@ private:
     int RowOn(int reel) const { return g_n3x5LineSymbolIntersection[m_feature.line][reel]; }
     void StartBursts();
     void CreateSymbolSwapAnim(int reel, int row);
+    void DestroySymbolSwapAnim(int reel);
     void SwapIn(int reel);
     void SwapOut(int reel);
 

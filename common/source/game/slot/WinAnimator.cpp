@@ -1,15 +1,18 @@
 #include "game/slot/WinAnimator.h"
 
+#include "framework/slots/JovMathModel.h"
 #include "game/slot/SlotZOrder.h"
 #include "game/slot/SymbolTable.h"
 #include "shell/Sheets.h"
 #include "state/Animation.h"
+#include "state/Globals.h"
 
 using namespace JovLib;
 
 namespace {
 
 constexpr float kShortestShow = 2;
+constexpr int kLongLine = 4;
 
 } // namespace
 
@@ -27,25 +30,42 @@ bool CWinAnimator::Build(engine::Node& screen, CJovReels& reels, const CSymbolTa
 
 void CWinAnimator::StartLine(const sLineWinInfo& record, bool largeBoxes) {
     Clear();
+    SetLineAnimationFrames(record, largeBoxes);
+    StartAnimations(record);
+}
+
+void CWinAnimator::StartScatter(const sScatterWinInfo& scatter) {
+    Clear();
+    SetScatterAnimationFrames(scatter);
+}
+
+void CWinAnimator::SetLineAnimationFrames(const sLineWinInfo& record, bool largeBoxes) {
     if (record.count == 0)
         return;
     for (auto& column : g_bSymbolCoverVisible)
         column.fill(true);
 
-    const bool large = largeBoxes || record.count >= 4 || record.value != 0;
+    const bool large =
+        largeBoxes || record.count >= kLongLine || record.symbol == g_pCurrentMathModel->GetPaytableData()->bonusSymbol;
     for (int reel = 0; reel < record.count; ++reel) {
         const int row = g_n3x5LineSymbolIntersection[record.line][reel];
         g_nSymbolGridWinFrame[reel][row] = 1;
         g_nSymbolGridWinBox[reel][row] = large ? kJovWinBox_Large : kJovWinBox_Small;
         g_bSymbolCoverVisible[reel][row] = false;
-        SetPosition(m_boxes[reel], m_reels->GetCellX(reel), m_reels->GetCellY(row));
-        ShowAndPlay(m_boxes[reel], kJovAnim_Loop);
     }
     m_reels->UpdateSymbolCovers();
 }
 
-void CWinAnimator::StartScatter(const sScatterWinInfo& scatter) {
-    Clear();
+void CWinAnimator::StartAnimations(const sLineWinInfo& record) {
+    for (int reel = 0; reel < record.count; ++reel) {
+        const int row = g_n3x5LineSymbolIntersection[record.line][reel];
+        SetPosition(m_boxes[reel], m_reels->GetCellX(reel), m_reels->GetCellY(row));
+        ShowAndPlay(m_boxes[reel], kJovAnim_Loop);
+    }
+}
+
+// By the grid: the result's own marks are those of the last scatter entry tried, which need not be the one that won.
+void CWinAnimator::SetScatterAnimationFrames(const sScatterWinInfo& scatter) {
     for (int reel = 0; reel < m_reels->GetReelCount(); ++reel) {
         for (int row = 0; row < m_reels->GetRowCount(); ++row) {
             if (g_nSymbolGrid[reel][row] != scatter.symbol)

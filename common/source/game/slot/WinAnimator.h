@@ -25,6 +25,10 @@ public:
     bool AreAnimationsComplete(float stillSeconds) const;
 
 private:
+    void SetLineAnimationFrames(const sLineWinInfo& record, bool largeBoxes);
+    void SetScatterAnimationFrames(const sScatterWinInfo& scatter);
+    void StartAnimations(const sLineWinInfo& record);
+
     CJovReels* m_reels = nullptr;
     const CSymbolTable* m_symbols = nullptr;
     std::vector<CJovSpriteSheet*> m_boxes; // one a reel
