@@ -7,6 +7,8 @@
 #include "machines/cantivar/SlotCantivar.h"
 #include "machines/corvamine/SlotCorvamine.h"
 #include "machines/crestomir/SlotCrestomir.h"
+#include "machines/darnevo/SlotDarnevo.h"
+#include "machines/drumwallow/SlotDrumwallow.h"
 #include "machines/drumwallow2/SlotDrumwallow2.h"
 #include "machines/eldwinter/SlotEldwinter.h"
 #include "machines/estovarre/SlotEstovarre.h"
@@ -23,6 +25,7 @@
 #include "machines/jorvellan/SlotJorvellan.h"
 #include "machines/kelmaro/SlotKelmaro.h"
 #include "machines/kobbel/SlotKobbel.h"
+#include "machines/loranthe/SlotLoranthe.h"
 #include "machines/lustrevale/SlotLustrevale.h"
 #include "machines/maldoravi/SlotMaldoravi.h"
 #include "machines/marrowby/SlotMarrowby.h"
@@ -35,9 +38,12 @@
 #include "machines/orvistane/SlotOrvistane.h"
 #include "machines/orvistane2/SlotOrvistane2.h"
 #include "machines/pashmiri/SlotPashmiri.h"
+#include "machines/pellowick/SlotPellowick.h"
 #include "machines/pentrocle/SlotPentrocle.h"
 #include "machines/pomerant/SlotPomerant.h"
 #include "machines/quarrendel/SlotQuarrendel.h"
+#include "machines/quendrel/SlotQuendrel.h"
+#include "machines/quillmont/SlotQuillmont.h"
 #include "machines/rindlewort/SlotRindlewort.h"
 #include "machines/rusquell/SlotRusquell.h"
 #include "machines/sabrovene/SlotSabrovene.h"
@@ -54,6 +60,7 @@
 #include "machines/wistaval/SlotWistaval.h"
 #include "machines/yarrowgate/SlotYarrowgate.h"
 #include "machines/ysmeralt/SlotYsmeralt.h"
+#include "machines/zephrandel/SlotZephrandel.h"
 
 std::span<const SMachineInfo* const> GetSlotMachines() {
     static constexpr const SMachineInfo* kMachines[] = {
@@ -64,6 +71,8 @@ std::span<const SMachineInfo* const> GetSlotMachines() {
         &g_sCQ_Machine,  // Cantivar
         &g_sCV_Machine,  // Corvamine
         &g_sKR_Machine,  // Crestomir
+        &g_sDV_Machine,  // Darnevo
+        &g_sDR_Machine,  // Drumwallow
         &g_sDR2_Machine, // Drumwallow2
         &g_sEW_Machine,  // Eldwinter
         &g_sEV_Machine,  // Estovarre
@@ -80,6 +89,7 @@ std::span<const SMachineInfo* const> GetSlotMachines() {
         &g_sJV_Machine,  // Jorvellan
         &g_sKM_Machine,  // Kelmaro
         &g_sKQ_Machine,  // Kobbel
+        &g_sLN_Machine,  // Loranthe
         &g_sLV_Machine,  // Lustrevale
         &g_sMX_Machine,  // Maldoravi
         &g_sMW_Machine,  // Marrowby
@@ -92,9 +102,12 @@ std::span<const SMachineInfo* const> GetSlotMachines() {
         &g_sOV_Machine,  // Orvistane
         &g_sOW_Machine,  // Orvistane2
         &g_sPZ_Machine,  // Pashmiri
+        &g_sPW_Machine,  // Pellowick
         &g_sPTC_Machine, // Pentrocle
         &g_sPN_Machine,  // Pomerant
         &g_sQJ_Machine,  // Quarrendel
+        &g_sQD_Machine,  // Quendrel
+        &g_sQM_Machine,  // Quillmont
         &g_sRJ_Machine,  // Rindlewort
         &g_sRQ_Machine,  // Rusquell
         &g_sSB_Machine,  // Sabrovene
@@ -111,6 +124,7 @@ std::span<const SMachineInfo* const> GetSlotMachines() {
         &g_sWV_Machine,  // Wistaval
         &g_sYGT_Machine, // Yarrowgate
         &g_sYS_Machine,  // Ysmeralt
+        &g_sZP_Machine,  // Zephrandel
     };
     return kMachines;
 }
