@@ -32,7 +32,7 @@ SJovLineMatch MatchPattern(const CJovPaytable& paytable, const sPayEntry& entry,
     return {.count = count, .symbol = allWild ? run.back() : *firstPlain};
 }
 
-SJovLineMatch MatchBonusRun(const sPayEntry& entry, std::span<const int> symbols, eJovWildPick pick) {
+SJovLineMatch MatchBonusRun(const sPayEntry& entry, std::span<const int> symbols, eWildPickChoice pick) {
     if (pick == kJovWildPick_Top || symbols[0] != entry.symbol)
         return {};
     const auto goesOnFrom = [&](int reel) {
@@ -51,7 +51,7 @@ SJovLineMatch MatchBonusRun(const sPayEntry& entry, std::span<const int> symbols
 } // namespace
 
 SJovLineMatch JovMatchLine(const CJovPaytable& paytable, const sPayEntry& entry, std::span<const int> symbols,
-                           eJovWildPick pick) {
+                           eWildPickChoice pick) {
     switch (entry.type) {
     case kJovPay_Line:
     case kJovPay_LineWithWild: return MatchPattern(paytable, entry, symbols);
@@ -60,7 +60,7 @@ SJovLineMatch JovMatchLine(const CJovPaytable& paytable, const sPayEntry& entry,
     }
 }
 
-void JovApplyWildPick(CJovPaytable& paytable, eJovWildPick pick) {
+void JovApplyWildPick(CJovPaytable& paytable, eWildPickChoice pick) {
     if (pick == kJovWildPick_Top)
         paytable.SetWildExceptions(kTopPickExceptions);
     else if (pick == kJovWildPick_Bottom)

@@ -15,6 +15,10 @@ int TotalWeight(const CJovMathModelInfo& level) {
     return std::accumulate(level.weights, level.weights + level.count, 0);
 }
 
+int TotalChance(Levels levels) {
+    return levels[0].chance + levels[1].chance;
+}
+
 int DrawByWeight(const CJovMathModelInfo& level) {
     int rest = JovRandomInt(TotalWeight(level));
     for (int i = 0; i < level.count; ++i) {
@@ -29,7 +33,7 @@ int DrawValue(Levels levels, int level, int pick) {
     if (level != 1 && level != 2)
         return 0;
     const int firstChance = levels[0].chance;
-    const int chances = level == 1 ? firstChance : firstChance + levels[1].chance;
+    const int chances = level == 1 ? firstChance : TotalChance(levels);
     if (chances <= 0)
         return 0;
 
@@ -50,10 +54,10 @@ double AverageOfLevel(const CJovMathModelInfo& level) {
 }
 
 float AverageValue(Levels levels, int rounds) {
-    const int chances = levels[0].chance + levels[1].chance;
-    if (rounds == 0 || chances == 0)
+    if (rounds == 0)
         return 0.0f;
-    const double second = rounds > 1 ? AverageOfLevel(levels[1]) * levels[1].chance / chances : 0.0;
+    const int chances = TotalChance(levels);
+    const double second = rounds > 1 && chances > 0 ? AverageOfLevel(levels[1]) * levels[1].chance / chances : 0.0;
     return static_cast<float>(AverageOfLevel(levels[0]) + second);
 }
 
@@ -161,7 +165,7 @@ float CJovMathModel::GetAverageBonusAward(int bonusCount) const {
 float CJovMathModel::GetAverageBonusMultiplier(int bonusCount) const {
     const SBonus& bonus = BonusFor(bonusCount);
     const float average = AverageValue(bonus.multipliers, bonus.rounds);
-    return average != 0.0f ? average : 1.0f;
+    return average != 0.0f && TotalChance(bonus.multipliers) != 0 ? average : 1.0f;
 }
 
 void CJovMathModel::SetDeck(int size, CJovDeckEntry* entries) {

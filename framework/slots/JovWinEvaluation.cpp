@@ -51,7 +51,7 @@ SJovSpinResult CEvaluation::Run() {
     FillGrid();
 
     const int maxLines = std::min(m_spin.maxLines, kJovMaxPaylines);
-    JovGetSymbolLines(m_strips.reels, maxLines);
+    GetSymbolLines(m_strips.reels, maxLines);
     for (int line = 0; line < std::min(m_spin.lines, maxLines); ++line)
         EvaluateLine(line);
     if (m_bonusWon)
@@ -180,7 +180,7 @@ SJovSpinResult JovEvaluateWin(CJovMathModel& model, const SJovSpin& spin) {
     return CEvaluation(model, spin).Run();
 }
 
-void JovGetSymbolLines(int reels, int lines) {
+void GetSymbolLines(int reels, int lines) {
     for (int line = 0; line < lines; ++line) {
         for (int reel = 0; reel < reels; ++reel)
             g_nSymbolLines[line][reel] = g_nSymbolGrid[reel][g_n3x5LineSymbolIntersection[line][reel]];

@@ -14,7 +14,7 @@ struct SJovSpin {
     int maxLines = kJovMaxPaylines;    ///< The lines that the machine has.
     int lines = 1;                     ///< The lines played.
     std::uint64_t lineBet = 1;         ///< In hundredths.
-    eJovWildPick wildPick = kJovWildPick_None;
+    eWildPickChoice wildPick = kJovWildPick_None;
     bool inFreeSpin = false;    ///< Selects the alternate pays and the free-spin values.
     bool inFreeSpinRun = false; ///< Selects which of a pay entry's hit counters grows.
     bool isFinal = false;       ///< Only the final evaluation of a spin counts hits and writes the log.
@@ -30,4 +30,4 @@ struct SJovSpinResult {
 SJovSpinResult JovEvaluateWin(CJovMathModel& model, const SJovSpin& spin);
 
 /// Fills the first `lines` of g_nSymbolLines from JovLib::g_nSymbolGrid.
-void JovGetSymbolLines(int reels, int lines);
+void GetSymbolLines(int reels, int lines);

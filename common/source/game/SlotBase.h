@@ -128,7 +128,7 @@ private:
     CSpinSounds m_spinSounds;
     CSpinSounds m_freeSpinSounds;
 
-    eJovWildPick m_wildPick = kJovWildPick_None;
+    eWildPickChoice m_wildPick = kJovWildPick_None;
     int m_shownRecord = kNoRecord;
     bool m_blinkOn = false;
 

@@ -56,12 +56,12 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, EachModel, testing::ValuesIn(kModels), [](const auto& test) { return test.param.code; });
 
 /// Spins with the fewest lines that can be played.
-bool WinsWith(CJovMathModel& model, const CJovDeckEntry& entry, eJovWildPick pick = kJovWildPick_None) {
+bool WinsWith(CJovMathModel& model, const CJovDeckEntry& entry, eWildPickChoice pick = kJovWildPick_None) {
     JovApplyWildPick(*model.GetPaytable(), pick);
     return JovEvaluateWin(model, {.stops = entry.stops, .lines = 5, .wildPick = pick}).totalPay > 0;
 }
 
-void ExpectGifts(CJovMathModel& model, int symbol, eJovWildPick pick = kJovWildPick_None) {
+void ExpectGifts(CJovMathModel& model, int symbol, eWildPickChoice pick = kJovWildPick_None) {
     model.SelectDeck(kJovDeck_FirstFiveOfAKind);
     ASSERT_EQ(model.GetDeckSize(), 5);
     for (int line = 0; line < 5; ++line) {
@@ -72,7 +72,7 @@ void ExpectGifts(CJovMathModel& model, int symbol, eJovWildPick pick = kJovWildP
     }
 }
 
-void ExpectOnlyWins(CJovMathModel& model, eJovSpecialDeckType deck, eJovWildPick pick = kJovWildPick_None) {
+void ExpectOnlyWins(CJovMathModel& model, eJovSpecialDeckType deck, eWildPickChoice pick = kJovWildPick_None) {
     model.SelectDeck(deck);
     ASSERT_GT(model.GetDeckSize(), 0);
     for (int i = 0; i < model.GetDeckSize(); ++i)

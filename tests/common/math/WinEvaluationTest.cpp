@@ -1,6 +1,8 @@
 // The win evaluation, on the pay rules of the real models and a screen laid out by hand.
+#include "framework/core/JovDebug.h"
 #include "framework/slots/JovWinEvaluation.h"
 #include "math/MathModelClasses.h"
+#include "tests/support/DocumentsFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -110,6 +112,34 @@ TEST(WinEvaluation, OnlyTheFinalOneCountsHits) {
     EvaluateMiddle(model, "11111", {.inFreeSpinRun = true, .isFinal = true});
     EXPECT_EQ(model.GetPaytableData()->entries[0].baseHits, 1);
     EXPECT_EQ(model.GetPaytableData()->entries[0].freeSpinHits, 1);
+}
+
+TEST(WinEvaluation, OnlyTheFinalOneIsLogged) {
+    const CDocumentsFolder folder;
+    JovLib::g_nLogLevel = kJovLog_Channel0;
+    COVMathModel model;
+    const Screen screen = {"B5B7B", "21234", "56789"};
+    Evaluate(model, screen);
+    Evaluate(model, screen, {.lineBet = 10, .isFinal = true});
+    JovDebugShutdown();
+    EXPECT_EQ(folder.Read(folder.Files().at(0)), "[CH:0] Reelstops: 0 0 0 0 0 \n"
+                                                 "[CH:0] Win: Line 1 | Credits 500 | Bonus 0 | PaytableLine 17\n"
+                                                 "[CH:0] Line Symbols: LEPRECHAUN LOGO LEPRECHAUN GREENSEVEN COINS \n"
+                                                 "[CH:0] Win: Scatter 1 | Credits 20 | Bonus -10 | PaytableLine 30\n"
+                                                 "[CH:0] Scatter Symbols: FREESPIN FREESPIN FREESPIN \n");
+}
+
+TEST(WinEvaluation, AnyBarTakesMixedBarsAndWildsThatAreNotBarredFromIt) {
+    COVMathModel model;
+    sPaytableData& table = *model.GetPaytableData();
+    table.anyBarSymbols = {2, 3};
+    table.entries[0] = Pays(40, 5, kJovAnyBar);
+    EXPECT_EQ(EvaluateMiddle(model, "23132").totalPay, 40u);
+    EXPECT_TRUE(g_sLineWinInfo[0].anyBar);
+    EXPECT_FALSE(EvaluateMiddle(model, "23432").won);
+
+    model.GetPaytable()->SetWildExceptions(std::array{kJovAnyBar});
+    EXPECT_FALSE(EvaluateMiddle(model, "23132").won);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The widgets whose whole work is what they put on the screen.
-#include "WidgetTest.h"
+#include "tests/support/WidgetTest.h"
 
 #include "framework/widgets/JovClippingNode.h"
 #include "framework/widgets/JovDebugDraw.h"

@@ -1,4 +1,4 @@
-#include "WidgetTest.h"
+#include "tests/support/WidgetTest.h"
 
 using engine::Vec2;
 

@@ -1,4 +1,4 @@
-#include "WidgetTest.h"
+#include "tests/support/WidgetTest.h"
 
 #include "framework/widgets/JovButton.h"
 #include "framework/widgets/JovMenu.h"

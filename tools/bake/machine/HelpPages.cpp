@@ -70,16 +70,18 @@ void DrawSymbols(CCanvas& canvas, const STheme& theme, const std::vector<SSymbol
 
 } // namespace
 
-CCanvas PaintPayTablePage(const SPayTableLayout& layout, size_t rows) {
+CCanvas PaintPayTablePage(const SPayTableLayout& layout, const std::vector<SPayRow>& rows) {
     CCanvas canvas = HousePage();
     const std::span slots = layout.slots;
     const double height = slots.back().y > 540 ? 150 : 196;
-    for (size_t i = 0; i < std::min(rows, slots.size()); ++i) {
+    for (size_t i = 0; i < std::min(rows.size(), slots.size()); ++i) {
         const SPaySlot& slot = slots[i];
         const double left = std::max(3.0, slot.symbolX - kSymbolBox.w / 2 * layout.rowScale - 7);
-        const double right = std::min(kPage.w - 3, slot.payX + 14.0);
+        const double right = std::min(kPage.w, slot.payX + 14.0);
         DrawCard(canvas, {left, slot.y - height / 2, right - left, height});
-        const double wellLeft = slot.symbolX + kSymbolBox.w / 2 * layout.rowScale;
+        // The row of any wild has smaller symbols and longer words.
+        const double symbolScale = rows[i].symbol == kJovAnyWild ? layout.rowScale / 2 : layout.rowScale;
+        const double wellLeft = slot.symbolX + kSymbolBox.w / 2 * symbolScale;
         if (slot.payX - slot.countX > 100)
             DrawWell(canvas, {wellLeft, slot.y - height / 2 + 3, right - wellLeft - 3, height - 6},
                      {.color = Rgb(0x120826, 0.7), .rimWidth = 0, .radius = 10});
@@ -109,7 +111,7 @@ CCanvas PaintRulesPage(const SRules& rules, bool picksTheWild) {
     };
     feature(picksTheWild ? "WILD REEL" : "WILD", picksTheWild ? "" : rules.wild, picksTheWild ? 0 : 3, 526);
     if (!picksTheWild)
-        DrawWildExample(canvas, {264, 400});
+        DrawWildExample(canvas, {264, 408});
     const bool both = !rules.freeSpins.empty() && !rules.bonus.empty();
     if (!rules.freeSpins.empty())
         feature("FREE SPINS", rules.freeSpins, 534, both ? 770 : 1021);

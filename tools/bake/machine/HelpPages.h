@@ -4,12 +4,13 @@
 #include "tools/bake/machine/Rules.h"
 #include "tools/bake/machine/Symbol.h"
 
+struct SPayRow;
 struct SPayTableLayout;
 
 namespace bake {
 
 // Pages that all machines of a model share. The game lays each machine's symbols and pays over them.
-CCanvas PaintPayTablePage(const SPayTableLayout& layout, size_t rows);
+CCanvas PaintPayTablePage(const SPayTableLayout& layout, const std::vector<SPayRow>& rows);
 CCanvas PaintRulesPage(const SRules& rules, bool picksTheWild);
 CCanvas PaintPaylinesPage(int lines);
 

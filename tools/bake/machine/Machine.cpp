@@ -229,8 +229,10 @@ void PlanSharedHelpPages(const CPlanner& planner) {
             .Picture("helpscreens/ui_helpscreen_1" + ending, std::bind(PaintRulesPage, rules, machine->HasWildReel()));
 
         const SPayTableLayout layout = GetPayTableLayout(model.GetGameCode());
-        const size_t rows = GetPayRows(*model.GetPaytableData()).size();
-        std::string places = Numbers(layout.rowScale, rows);
+        const std::vector<SPayRow> rows = GetPayRows(*model.GetPaytableData());
+        std::string places = Numbers(layout.rowScale);
+        for (const SPayRow& row : rows)
+            places += Numbers(row.symbol);
         for (const auto& [y, symbolX, countX, payX] : layout.slots)
             places += Numbers(y, symbolX, countX, payX);
         painter.DependingOn(places).Picture("helpscreens/ui_helpscreen_2" + ending,

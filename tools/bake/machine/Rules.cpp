@@ -62,13 +62,13 @@ std::string DescribeWild(const CJovMathModel& model) {
 
 std::string DescribeFreeSpins(const CJovMathModel& model) {
     const sPaytableData& table = *model.GetPaytableData();
-    std::vector<int> counts, spins, payCounts, pays;
-    bool again = false;
+    std::vector<int> counts, spins, payCounts, pays, furtherSpins;
     for (const auto& [count, entry] : EntriesByCount(table, kJovPay_Scatter, table.scatterSymbol)) {
         if (entry.value < 0) {
             counts.push_back(count);
             spins.push_back(-entry.value);
-            again |= entry.freeSpinValue < 0;
+            if (entry.freeSpinValue < 0)
+                furtherSpins.push_back(-entry.freeSpinValue);
         }
         if (entry.pay > 0) {
             payCounts.push_back(count);
@@ -90,9 +90,10 @@ std::string DescribeFreeSpins(const CJovMathModel& model) {
         text += " Wins in them climb from " + std::to_string(least) + "x to " + std::to_string(most) + "x.";
     else if (most > 1)
         text += " Wins in them pay " + std::to_string(most) + "x.";
-    if (again)
-        text += " More can be won, up to " + std::to_string(model.GetFreespinCap()) + ".";
-    return text;
+    if (furtherSpins.empty())
+        return text + " In free spins this symbol wins nothing.";
+    return text + " More can be won, " + (furtherSpins == spins ? "" : OneOf(furtherSpins) + " at a time, ") +
+           "up to " + std::to_string(model.GetFreespinCap()) + ".";
 }
 
 std::string DescribeBonus(const CJovMathModel& model) {

@@ -30,15 +30,15 @@ bool CWildReel::OfferChoice() {
     return PlayOnly(m_sheets.front(), true);
 }
 
-bool CWildReel::PlayIntro(eJovWildPick pick) {
+bool CWildReel::PlayIntro(eWildPickChoice pick) {
     return PlayOnly(Intro(pick), false);
 }
 
-bool CWildReel::IsIntroOver(eJovWildPick pick) const {
+bool CWildReel::IsIntroOver(eWildPickChoice pick) const {
     return Intro(pick)->IsOnLastFrame();
 }
 
-void CWildReel::PlayLoop(eJovWildPick pick) {
+void CWildReel::PlayLoop(eWildPickChoice pick) {
     PlayOnly(m_sheets[2 * pick], true);
 }
 

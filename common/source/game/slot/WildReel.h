@@ -18,13 +18,13 @@ public:
 
     // These two answer whether there is such an animation to wait for.
     bool OfferChoice();
-    bool PlayIntro(eJovWildPick pick);
-    bool IsIntroOver(eJovWildPick pick) const;
-    void PlayLoop(eJovWildPick pick);
+    bool PlayIntro(eWildPickChoice pick);
+    bool IsIntroOver(eWildPickChoice pick) const;
+    void PlayLoop(eWildPickChoice pick);
     void Rest();
 
 private:
-    CJovSpriteSheet* Intro(eJovWildPick pick) const { return m_sheets[2 * pick - 1]; }
+    CJovSpriteSheet* Intro(eWildPickChoice pick) const { return m_sheets[2 * pick - 1]; }
     bool PlayOnly(CJovSpriteSheet* sheet, bool loop);
 
     engine::Node* m_still = nullptr;
