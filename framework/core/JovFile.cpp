@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,16 +35,18 @@ bool WriteBytes(FILE* file, std::span<const uint8_t> bytes) {
 template <class Fill>
 bool ReplaceThroughDraft(const char* path, Fill fill) {
     const char* name = CJovFile::StripPath(path);
-    const std::string draftPath = std::string(path, name) + "." + name + ".new";
-    JovFileHandle draft(*name ? std::fopen(draftPath.c_str(), "wb") : nullptr);
+    char draftPath[PATH_MAX];
+    const int length =
+        std::snprintf(draftPath, sizeof draftPath, "%.*s.%s.new", static_cast<int>(name - path), path, name);
+    JovFileHandle draft(*name && length < PATH_MAX ? std::fopen(draftPath, "wb") : nullptr);
     if (!draft)
         return false;
 
     const bool written = fill(draft.get()) && std::fflush(draft.get()) == 0 && fsync(fileno(draft.get())) == 0;
     const bool closed = std::fclose(draft.release()) == 0;
-    if (written && closed && std::rename(draftPath.c_str(), path) == 0)
+    if (written && closed && std::rename(draftPath, path) == 0)
         return true;
-    std::remove(draftPath.c_str());
+    std::remove(draftPath);
     return false;
 }
 

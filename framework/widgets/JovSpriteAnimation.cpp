@@ -12,5 +12,5 @@ CJovSpriteAnimation* CJovSpriteAnimation::CreateAnimation(const char* file, bool
         folder = appFolder ? g_szAppSheetResDir : g_szGameSheetResDir;
     else if (std::strstr(file, ".bik"))
         return nullptr;
-    return CJovSpriteSheet::create(JovFormat("%s/%s", folder, file));
+    return *folder ? CJovSpriteSheet::create(JovFormat("%s/%s", folder, file)) : nullptr;
 }

@@ -206,12 +206,20 @@ void CAppceleratorWrapper::Handle(const SDownload& download, const CJovHttpRespo
     case kFileType_Plain: CopyFile(path, folder); break;
     case kFileType_PackageList: ParsePackageFile(path); break;
     case kFileType_Zip: UnzipFile(path, folder); break;
-    case kFileType_NewsImage:
-        CopyFile(path, folder);
-        JovStrCopy(m_szNewsImagePath, GetPathInFolder(download.folder.value_or(""), path).value_or(""));
-        break;
+    case kFileType_NewsImage: KeepNewsImage(path, folder); break;
     case kFileType_ServerTime: ParseServerTime(response.BodyText()); break;
     }
+}
+
+void CAppceleratorWrapper::KeepNewsImage(const char* path, const char* folder) {
+    if (JovStrCopy(m_szNewsImagePath, GetPathInFolder(folder ? folder : "", path).value_or(""))) {
+        CopyFile(path, folder);
+        return;
+    }
+    // Its path is too long to be handed to the lobby.
+    m_szNewsImagePath[0] = '\0';
+    m_bHasNews = m_bHasNewsLink = m_bSuccess = false;
+    FinishFile(path);
 }
 
 void CAppceleratorWrapper::CopyFile(const char* path, const char* folder) {

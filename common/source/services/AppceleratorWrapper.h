@@ -135,6 +135,7 @@ private:
     void Discard(const CJovHttpResponse& response);
     std::optional<SDownload> TakeDownload(const CJovHttpResponse& response);
     void Handle(const SDownload& download, const CJovHttpResponse& response);
+    void KeepNewsImage(const char* path, const char* folder);
     void FinishFile(const char* path);
 
     engine::RefPtr<CJovNetDownload> m_pDownloader;

@@ -2,6 +2,7 @@
 #include "services/AppceleratorWrapper.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -60,10 +61,24 @@ std::optional<int> ReadInt(const char* text) {
     return std::sscanf(text, "%d", &value) == 1 ? std::optional(value) : std::nullopt;
 }
 
+// The last field of a line. One that does not fit is no field: cut short, it would name something else.
+bool ReadWord(const char* text, Field& word) {
+    int length = 0;
+    return std::sscanf(text, "%255s%n", word, &length) == 1 &&
+           (text[length] == '\0' || std::isspace(static_cast<unsigned char>(text[length])));
+}
+
 bool FirstWordIs(const char* text, const char* name) {
-    Field word = "";
-    std::sscanf(text, "%255s", word);
-    return JovStrCaseCmp(word, name) == 0;
+    Field word;
+    return ReadWord(text, word) && JovStrCaseCmp(word, name) == 0;
+}
+
+// Reads the fields before a line's last one, whose format ends in ",%n", and then that one.
+template <typename... TFields>
+bool ReadFields(const char* text, const char* format, Field& last, TFields*... fields) {
+    int length = 0;
+    std::sscanf(text, format, fields..., &length);
+    return length > 0 && ReadWord(text + length, last);
 }
 
 void ReadSale(CClient&, const char* rest) {
@@ -74,7 +89,7 @@ void ReadSale(CClient&, const char* rest) {
 void ReadNews(CClient& client, const char* rest) {
     int id = 0;
     Field image, folder;
-    if (std::sscanf(rest, "%d,%255[^',],%255s", &id, image, folder) != 3 ||
+    if (!ReadFields(rest, "%d,%255[^',],%n", folder, &id, image) ||
         !client.Download(image, kFileType_NewsImage, folder))
         return;
     client.m_nNewsId = id;
@@ -85,7 +100,7 @@ void ReadNews(CClient& client, const char* rest) {
 void ReadLinkNews(CClient& client, const char* rest) {
     int id = 0;
     Field image, folder, link;
-    if (std::sscanf(rest, "%d,%255[^',],%255[^',],%255s", &id, image, folder, link) != 4 ||
+    if (!ReadFields(rest, "%d,%255[^',],%255[^',],%n", link, &id, image, folder) ||
         !client.Download(image, kFileType_NewsImage, folder))
         return;
     client.m_nNewsId = id;
@@ -189,7 +204,7 @@ constexpr SLineRule kUpdateRules[] = {
 std::optional<int> FetchDataFile(CClient& client, const std::string& line) {
     int build = 0;
     Field name, type, folder;
-    if (std::sscanf(line.c_str(), "data,%d,%255[^',],%255[^',],%255s", &build, name, type, folder) != 4 ||
+    if (!ReadFields(line.c_str(), "data,%d,%255[^',],%255[^',],%n", folder, &build, name, type) ||
         client.m_nAppBuild < client.m_nForcedBuild || client.m_nDataBuild >= build ||
         !client.Download(name, std::strcmp(type, "zip") == 0 ? kFileType_Zip : kFileType_Plain, folder))
         return std::nullopt;
@@ -220,8 +235,9 @@ void ReadSwitch(const char* rest, bool& flag, bool onValue) {
         flag = (*value != 0) == onValue;
 }
 
-void ClearInstall(CClient&, const char* code) {
-    sGameInfo* game = FindGame(code);
+void ClearInstall(CClient&, const char* rest) {
+    Field code;
+    sGameInfo* game = ReadWord(rest, code) ? FindGame(code) : nullptr;
     if (!game || game->builtIn)
         return;
     CJovFile::RemoveDir(GetGameDownloadFolder(game->code).c_str());

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr float kLongestFrame = 1.0f / 15;
 constexpr float kShowSeconds = 0.2f;
 constexpr float kErrorSeconds = 4;
 constexpr float kFadeSeconds = 0.2f;
@@ -84,7 +83,7 @@ void CSceneChange::onExit() {
 
 void CSceneChange::update(float dt) {
     AdvanceServerClock(dt);
-    dt = std::min(dt, kLongestFrame);
+    dt = std::min(dt, kLongestLoadingFrame);
     switch (m_state) {
     case kLoadAssetsEnter: OnStateLoadAssetsEnter(); break;
     case kLoadAssets: OnStateLoadAssets(); break;

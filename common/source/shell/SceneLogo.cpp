@@ -37,14 +37,14 @@ void CSceneLogo::onEnter() {
 
 void CSceneLogo::RunState() {
     switch (m_state) {
-    case kIdleEnter: m_state = kIdle; break;
+    case kIdleEnter: OnStateIdleEnter(); break;
     case kIdle: OnStateIdle(); break;
-    case kTopEnter: SlideIn(m_top, 0, kTop); break;
-    case kTop: AwaitAction(kBottomEnter); break;
-    case kBottomEnter: SlideIn(m_bottom, kDesignHeight, kBottom); break;
-    case kBottom: AwaitAction(kCentreEnter); break;
+    case kTopEnter: OnStateTopEnter(); break;
+    case kTop: OnStateTop(); break;
+    case kBottomEnter: OnStateBottomEnter(); break;
+    case kBottom: OnStateBottom(); break;
     case kCentreEnter: OnStateCentreEnter(); break;
-    case kCentreFade: AwaitAction(kHold); break;
+    case kCentreFade: OnStateCentre(); break;
     case kHold: OnStateHold(); break;
     case kExitWait: break;
     }

@@ -1,6 +1,7 @@
 // The maker's logo: two halves slide together, the name fades in between them, and the lobby follows.
 #pragma once
 
+#include "framework/widgets/JovLayout.h"
 #include "shell/StartupScreen.h"
 
 class CSceneLogo : public CStartupScreen {
@@ -30,8 +31,15 @@ private:
 
     void SlideIn(engine::Node* piece, int fromY, eState next);
     void AwaitAction(eState next);
+
+    void OnStateIdleEnter() { m_state = kIdle; }
     void OnStateIdle();
+    void OnStateTopEnter() { SlideIn(m_top, 0, kTop); }
+    void OnStateTop() { AwaitAction(kBottomEnter); }
+    void OnStateBottomEnter() { SlideIn(m_bottom, kDesignHeight, kBottom); }
+    void OnStateBottom() { AwaitAction(kCentreEnter); }
     void OnStateCentreEnter();
+    void OnStateCentre() { AwaitAction(kHold); }
     void OnStateHold();
 
     eState m_state = kIdleEnter;

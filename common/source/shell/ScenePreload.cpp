@@ -10,6 +10,7 @@
 #include "shell/Transitions.h"
 #include "state/GiftFiles.h"
 #include "state/Globals.h"
+#include "state/Volume.h"
 
 #include <cstdlib>
 
@@ -42,15 +43,15 @@ void CScenePreload::onEnter() {
 
 void CScenePreload::RunState() {
     switch (m_state) {
-    case kReadDataEnter: BeginStep("Reading Data...", kReadData); break;
+    case kReadDataEnter: OnStateReadDataEnter(); break;
     case kReadData: OnStateReadData(); break;
-    case kCleanUpEnter: BeginStep("Cleaning Up...", kCleanUp); break;
+    case kCleanUpEnter: OnStateCleanUpEnter(); break;
     case kCleanUp: OnStateCleanUp(); break;
-    case kStoreCheckEnter: BeginStep("Checking Store...", kStoreCheck); break;
-    case kStoreCheck: m_state = kInitAdsEnter; break;
-    case kInitAdsEnter: BeginStep("Initializing...", kInitAds); break;
+    case kStoreCheckEnter: OnStateStoreCheckEnter(); break;
+    case kStoreCheck: OnStateStoreCheck(); break;
+    case kInitAdsEnter: OnStateInitAdsEnter(); break;
     case kInitAds: OnStateInitAds(); break;
-    case kIdleEnter: BeginStep("Preparing Casino...", kIdle); break;
+    case kIdleEnter: OnStateIdleEnter(); break;
     case kIdle: OnStateIdle(); break;
     case kExitEnter: OnStateExitEnter(); break;
     case kExitWait: break;
@@ -67,17 +68,13 @@ void CScenePreload::OnStateReadData() {
     if (m_time <= kStepSeconds)
         return;
     ++g_sScoreCardStats.launches;
-
-    CJovSoundManager* sounds = CJovSoundManager::SharedSoundManager();
-    const float volume = g_bMute || g_bExternalAudioPlaying ? 0 : static_cast<float>(g_nVolumeSfx) / 100;
-    sounds->SetMixerVolume(kMixer_Sfx, volume);
-    sounds->SetMixerVolume(kMixer_Music, volume);
-
+    ApplyVolumeOptions(g_bExternalAudioPlaying);
     TopUpMachinesToUnlock();
     cSentGiftsFile().LoadBinary(kSentGiftsFile, true);
     cReceivedGiftsFilterFile().LoadBinary(kReceivedGiftsFilterFile, true);
 
     // Kept for the run, like the common sounds, so that it may ring on into the next screen.
+    CJovSoundManager* sounds = CJovSoundManager::SharedSoundManager();
     const std::string jingle = AppSound("ui_logo.ogg");
     sounds->Create(jingle.c_str(), false);
     sounds->Play(jingle.c_str(), false);

@@ -32,9 +32,16 @@ private:
     void RunState() override;
 
     void BeginStep(const char* status, eState step);
+
+    void OnStateReadDataEnter() { BeginStep("Reading Data...", kReadData); }
     void OnStateReadData();
+    void OnStateCleanUpEnter() { BeginStep("Cleaning Up...", kCleanUp); }
     void OnStateCleanUp();
+    void OnStateStoreCheckEnter() { BeginStep("Checking Store...", kStoreCheck); }
+    void OnStateStoreCheck() { m_state = kInitAdsEnter; }
+    void OnStateInitAdsEnter() { BeginStep("Initializing...", kInitAds); }
     void OnStateInitAds();
+    void OnStateIdleEnter() { BeginStep("Preparing Casino...", kIdle); }
     void OnStateIdle();
     void OnStateExitEnter();
 

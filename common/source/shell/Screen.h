@@ -25,6 +25,9 @@ public:
     virtual void PayRest() {}
 
 protected:
+    // The screens that do slow work count no frame as longer, so that what they show is seen.
+    static constexpr float kLongestLoadingFrame = 1.0f / 15;
+
     // Every screen's update begins with this.
     static void AdvanceServerClock(float dt);
 };

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace {
-constexpr float kLongestFrame = 1.0f / 15;
 constexpr int kLineZ = 2;
 constexpr int kVersionY = 748;
 } // namespace
@@ -23,7 +22,7 @@ bool CStartupScreen::init() {
 
 void CStartupScreen::update(float dt) {
     AdvanceServerClock(dt);
-    m_time += std::min(dt, kLongestFrame);
+    m_time += std::min(dt, kLongestLoadingFrame);
     RunState();
 }
 

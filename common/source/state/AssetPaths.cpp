@@ -1,5 +1,7 @@
 #include "state/AssetPaths.h"
 
+#include <algorithm>
+
 #include "framework/core/JovFile.h"
 #include "framework/core/JovLib.h"
 #include "framework/core/JovString.h"
@@ -7,8 +9,39 @@
 
 namespace {
 
+// Nothing lies in a folder that is not set.
 std::string Join(std::string_view folder, std::string_view name) {
-    return std::string(folder).append("/").append(name);
+    return folder.empty() ? std::string() : std::string(folder).append("/").append(name);
+}
+
+struct SAssetFolder {
+    std::span<char> app;
+    std::span<char> game;
+    const char* subfolder;
+    bool byResolution = false;
+};
+
+constexpr SAssetFolder kFolders[] = {
+    {g_szAppFontDir, g_szGameFontDir, "fonts"},
+    {g_szAppImageCommonDir, g_szGameImageCommonDir, "images/co"},
+    {g_szAppImageResDir, g_szGameImageResDir, "images", true},
+    {g_szAppSheetCommonDir, g_szGameSheetCommonDir, "sheets/co"},
+    {g_szAppSheetResDir, g_szGameSheetResDir, "sheets", true},
+    {g_szAppSoundDir, g_szGameSoundDir, "sounds"},
+    {g_szAppVideoCommonDir, g_szGameVideoCommonDir, "videos"},
+    {g_szAppVideoResDir, g_szGameVideoResDir, "videos", true},
+};
+
+// A path that was cut would name some other folder, so when one does not fit, none is set.
+void SetFolders(std::span<char> SAssetFolder::*which, const std::string& root) {
+    const bool fit = std::ranges::all_of(kFolders, [&](const SAssetFolder& folder) {
+        const std::string path = Join(root, folder.subfolder);
+        return JovStrCopy(folder.*which, folder.byResolution ? Join(path, g_szResDir) : path);
+    });
+    if (fit)
+        return;
+    for (const SAssetFolder& folder : kFolders)
+        JovStrCopy(folder.*which, "");
 }
 
 } // namespace
@@ -16,28 +49,12 @@ std::string Join(std::string_view folder, std::string_view name) {
 void SetAppFolders() {
     JovStrCopy(g_szAssetBaseDir, "assets");
     JovStrCopy(g_szResDir, JovLib::g_bIsLowRes ? "lo" : "hi");
-
-    const std::string root = Join(g_szAssetBaseDir, g_szAppDir);
-    JovStrCopy(g_szAppFontDir, root + "/fonts");
-    JovStrCopy(g_szAppImageCommonDir, root + "/images/co");
-    JovStrCopy(g_szAppImageResDir, root + "/images/" + g_szResDir);
-    JovStrCopy(g_szAppSheetCommonDir, root + "/sheets/co");
-    JovStrCopy(g_szAppSheetResDir, root + "/sheets/" + g_szResDir);
-    JovStrCopy(g_szAppSoundDir, root + "/sounds");
-    JovStrCopy(g_szAppVideoCommonDir, root + "/videos");
-    JovStrCopy(g_szAppVideoResDir, root + "/videos/" + g_szResDir);
+    SetFolders(&SAssetFolder::app, Join(g_szAssetBaseDir, g_szAppDir));
 }
 
 void SetGameFolders(const sGameInfo& game) {
-    const std::string root = game.builtIn ? Join(g_szAssetBaseDir, game.code) : GetGameDownloadFolder(game.code);
-    JovStrCopy(g_szGameFontDir, root + "/fonts");
-    JovStrCopy(g_szGameImageCommonDir, root + "/images/co");
-    JovStrCopy(g_szGameImageResDir, root + "/images/" + g_szResDir);
-    JovStrCopy(g_szGameSheetCommonDir, root + "/sheets/co");
-    JovStrCopy(g_szGameSheetResDir, root + "/sheets/" + g_szResDir);
-    JovStrCopy(g_szGameSoundDir, root + "/sounds");
-    JovStrCopy(g_szGameVideoCommonDir, root + "/videos");
-    JovStrCopy(g_szGameVideoResDir, root + "/videos/" + g_szResDir);
+    SetFolders(&SAssetFolder::game,
+               game.builtIn ? Join(g_szAssetBaseDir, game.code) : GetGameDownloadFolder(game.code));
 }
 
 std::string GetGameDownloadFolder(const char* code) {

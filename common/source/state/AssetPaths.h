@@ -15,13 +15,17 @@ inline char g_szResDir[5] = "hi";
 // Chooses the resolution's folder and sets the app's folders.
 void SetAppFolders();
 
-// Sets the game folders: among the app's assets for a built-in machine, else in the download folder.
+// The longest download folder, with its closing '/', in which the folders of every machine can be named.
+inline constexpr std::size_t kMaxDownloadPathLength = sizeof g_szGameImageResDir - sizeof "assets/xyz/images/hi";
+
+// Sets the game folders: among the app's assets for a built-in machine, else in the download folder. When they are
+// too long they become empty, and the machine fails to load.
 void SetGameFolders(const sGameInfo& game);
 
 // The folder that a machine's download is unpacked into.
 std::string GetGameDownloadFolder(const char* code);
 
-// A file's path in each folder. The name may begin with a subfolder.
+// A file's path in each folder. The name may begin with a subfolder. Empty while the folder is.
 std::string AppImage(std::string_view name);
 std::string AppCommonImage(std::string_view name);
 std::string AppSheet(std::string_view name);

@@ -38,7 +38,8 @@ inline bool g_bShowFirstTimeSale = true;
 inline std::uint64_t g_dwFirstTimeSaleTime = 0;
 inline std::uint64_t g_dwShowLastChanceSaleTimer = 0;
 inline bool g_bMadePurchase = false;
-inline std::uint64_t g_dwLastPurchaseDayCount = 15;
+inline constexpr std::uint64_t kDaysWithoutPurchase = 15; // the least for a player who has never bought anything
+inline std::uint64_t g_dwLastPurchaseDayCount = kDaysWithoutPurchase;
 
 inline std::uint64_t g_dwRatePopupTime = 0;
 inline std::uint64_t g_dwSharePopupTime = 0;

@@ -29,7 +29,7 @@ void ResetPlayer() {
     g_bDisplayHelpPopups.fill(true);
 
     g_dwCurrentDay = 0;
-    g_dwNewUserDayCount = 4;
+    g_dwNewUserDayCount = kFirstNewUserDayCount;
     g_dwLastConsecutiveDay = 0;
     g_nNumConsecutiveDays = 0;
     g_dwDailySpinTime = 0;
@@ -90,7 +90,7 @@ void ResetOffers(std::uint64_t now) {
     g_dwFirstTimeSaleTime = 0;
     g_dwShowLastChanceSaleTimer = 0;
     g_bMadePurchase = false;
-    g_dwLastPurchaseDayCount = 15;
+    g_dwLastPurchaseDayCount = kDaysWithoutPurchase;
 
     if (g_dwRatePopupTime == 0)
         g_dwRatePopupTime = now;

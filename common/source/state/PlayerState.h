@@ -32,8 +32,10 @@ inline std::array<bool, kNumHelpPopups> g_bDisplayHelpPopups = {true, true, true
 inline constexpr std::array<int, kNumHelpPopups> g_nHelpPopupsX = {702, 100, 725, 461, 156};
 inline constexpr std::array<int, kNumHelpPopups> g_nHelpPopupsY = {562, 560, 69, 69, 464};
 
+inline constexpr std::uint64_t kFirstNewUserDayCount = 4;
+
 inline std::uint64_t g_dwCurrentDay = 0;
-inline std::uint64_t g_dwNewUserDayCount = 4;
+inline std::uint64_t g_dwNewUserDayCount = kFirstNewUserDayCount;
 inline std::uint64_t g_dwLastConsecutiveDay = 0;
 inline int g_nNumConsecutiveDays = 0;
 inline std::uint64_t g_dwDailySpinTime = 0; // when the running day's count of paid plays began

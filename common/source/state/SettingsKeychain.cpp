@@ -1,12 +1,16 @@
 // The mirror of the player in the keychain, which outlives an installation on platforms that have one.
 #include "state/Settings.h"
 
+#include <array>
+#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "framework/bridges/JovKeychain.h"
 #include "framework/core/JovLib.h"
+#include "framework/core/JovString.h"
 #include "state/Globals.h"
 
 namespace {
@@ -17,6 +21,7 @@ constexpr char kLevelKey[] = "RealLevel";
 constexpr char kExperienceKey[] = "Level"; // of older builds; never written
 constexpr char kUnlockedKey[] = "Unlocked";
 
+constexpr std::size_t kValueSize = 512;
 constexpr std::size_t kCodeWidth = 3; // shorter codes are padded with a blank
 
 class CMirror : public CJovKeychain {
@@ -24,22 +29,25 @@ public:
     CMirror() { SetServiceName(kPackageId); }
 
     std::optional<std::string> Read(const char* key) {
-        char value[512] = "";
+        char value[kValueSize] = "";
         return ReadKeyPairString(key, value) ? std::optional<std::string>(value) : std::nullopt;
     }
 
     template <typename TNumber>
     void WriteNumber(const char* key, TNumber value) {
-        WriteKeyPairString(key, std::to_string(value).c_str());
+        char digits[kJovValueTextSize] = "";
+        std::to_chars(digits, std::end(digits) - 1, value);
+        WriteKeyPairString(key, digits);
     }
 };
 
-std::string ListUnlockedGames() {
-    std::string codes;
+std::array<char, kValueSize> ListUnlockedGames() {
+    std::array<char, kValueSize> codes{};
+    char* end = codes.data();
     for (int lobby = 0; lobby < kNumLobbies; ++lobby) {
         for (const sGameInfo& game : GetLobbyGames(lobby)) {
             if (!game.locked)
-                codes += std::string(game.code).append(" ").substr(0, kCodeWidth);
+                end += std::snprintf(end, kCodeWidth + 1, "%-3.3s", game.code);
         }
     }
     return codes;
@@ -54,7 +62,7 @@ void CSettings::SaveDataToKeychain() {
     mirror.WriteNumber(kCreditsKey, g_nCreditsAvailable);
     mirror.WriteNumber(kWandsKey, g_nNumWandsOwned);
     mirror.WriteNumber(kLevelKey, GetLevel());
-    mirror.WriteKeyPairString(kUnlockedKey, ListUnlockedGames().c_str());
+    mirror.WriteKeyPairString(kUnlockedKey, ListUnlockedGames().data());
 }
 
 void CSettings::LoadDataFromKeychain() {

@@ -25,6 +25,7 @@ constexpr int kFirstVersionWithSelfPromoTime = 25;
 constexpr int kFirstVersionWithUsablePools = 34;
 constexpr int kFirstVersionWithoutSmallBets = 43;
 constexpr int kSmallBetsDropped = 3;
+constexpr int kFewestLines = 5;
 
 constexpr std::uint64_t kEndMarker = 0x5A454E4441524121;
 constexpr std::size_t kMaxTextSize = 64; // with the terminator
@@ -136,7 +137,7 @@ constexpr SRules kVersion = {
 
 constexpr SRules kLines = {
     [](SSave& save, int tag) { return save.Record(tag, g_nNumLines); },
-    [](SLoad& load) { load.Store(g_nNumLines, std::max(load.in.Int(), 5)); },
+    [](SLoad& load) { load.Store(g_nNumLines, std::max(load.in.Int(), kFewestLines)); },
 };
 
 bool RequireDenomIndex(SLoad& load, int index) {
@@ -227,7 +228,7 @@ constexpr SRules kNewUserDays = {
     [](SSave& save, int tag) { return save.Record(tag, g_dwNewUserDayCount); },
     [](SLoad& load) {
         load.in.Word();
-        g_dwNewUserDayCount = 4;
+        g_dwNewUserDayCount = kFirstNewUserDayCount;
     },
 };
 
@@ -426,7 +427,7 @@ void StartUnsetTimers(int version) {
 
 void LimitCounters() {
     if (!g_bMadePurchase)
-        g_dwLastPurchaseDayCount = std::max<std::uint64_t>(g_dwLastPurchaseDayCount, 15);
+        g_dwLastPurchaseDayCount = std::max(g_dwLastPurchaseDayCount, kDaysWithoutPurchase);
 
     constexpr int kMostBigWinCounts = 19;
     if (std::accumulate(g_nBigWinCount.begin(), g_nBigWinCount.end(), std::int64_t{0}) > kMostBigWinCounts) {

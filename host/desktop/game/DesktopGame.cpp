@@ -8,6 +8,7 @@
 #include "host/desktop/services/DesktopServices.h"
 #include "platform/engine/Director.h"
 #include "shell/StartupScreen.h"
+#include "state/AssetPaths.h"
 
 #include <csignal>
 #include <filesystem>
@@ -28,6 +29,11 @@ std::unique_ptr<CDesktopGame> CDesktopGame::Launch(const SGameOptions& options, 
     const std::string data = Resolve(options.dataFolder);
     if (options.dataFolder.empty() || data.starts_with(baked)) {
         error = "name a folder for the player's files, outside the game's own, with --data";
+        return nullptr;
+    }
+    if (data.size() > kMaxDownloadPathLength) {
+        error = "the path of the player's folder is longer than " + std::to_string(kMaxDownloadPathLength) +
+                " bytes; name another with --data";
         return nullptr;
     }
 

@@ -180,6 +180,20 @@ TEST_F(CloudChain, NewsBringsItsPicture) {
     EXPECT_FALSE(Fetch(kStatusFile, kFileType_Status));
 }
 
+TEST_F(CloudChain, NewsThatDoesNotFitIsDroppedRatherThanCut) {
+    char path[256] = "", link[256] = "";
+    int id = 0;
+    Serve(kStatusFile, "link_news,8,b.png,news,https://example.com/" + std::string(255, 'a'));
+    EXPECT_TRUE(Fetch(kStatusFile, kFileType_Status));
+    EXPECT_FALSE(m_client->HasNewsLink(path, link, &id));
+
+    // The field fits, but not behind the download folder.
+    Serve(kStatusFile, "news,7,a.png," + std::string(250, 'a'));
+    EXPECT_FALSE(Fetch(kStatusFile, kFileType_Status));
+    EXPECT_FALSE(m_client->HasNews(path, &id));
+    EXPECT_THAT(Files(), IsEmpty());
+}
+
 TEST_F(CloudChain, AnUpdateFetchesOnlyNewerDataAndOnlyForAnAppThatMayRun) {
     const std::string data = "data,3,a.png,png,old\ndata,5,kq.zip,zip,new\ndata,4,b.png,png,new\n";
     Serve(kUpdateFile, "software,forced,11\n" + data);

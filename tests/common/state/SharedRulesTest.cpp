@@ -2,6 +2,7 @@
 #include <numeric>
 #include <set>
 
+#include "platform/engine/Files.h"
 #include "state/Inbox.h"
 #include "state/PurchaseLog.h"
 #include "state/StorePacks.h"
@@ -36,6 +37,18 @@ TEST_F(SharedRules, ABuiltInMachineLiesAmongTheAssetsAndAnyOtherInTheDownloads) 
     SetGame(kNoGame);
     EXPECT_EQ(GetCurrentGameInfo(), nullptr);
     EXPECT_EQ(GameSound("a.ogg"), m_documents.Path("assets/dr2/sounds/a.ogg"));
+}
+
+TEST_F(SharedRules, AMachineFolderThatDoesNotFitIsNeverCut) {
+    const std::string longest = "/" + std::string(kMaxDownloadPathLength - 2, 'd') + "/";
+    engine::files::setWritablePath(longest);
+    SetGameFolders(*FindGame("ptc"));
+    EXPECT_EQ(GameSheet("a.plist"), longest + "assets/ptc/sheets/hi/a.plist");
+
+    engine::files::setWritablePath("/d" + longest.substr(1));
+    SetGameFolders(*FindGame("ptc"));
+    EXPECT_EQ(GameSheet("a.plist"), "");
+    EXPECT_EQ(GameFont("a.fnt"), "");
 }
 
 TEST_F(SharedRules, AmountsAreWrittenAsDollarsAndCents) {

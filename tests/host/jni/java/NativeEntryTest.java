@@ -6,7 +6,7 @@ import java.nio.file.Files;
 import java.nio.file.Path;
 import java.util.Arrays;
 
-/** Loads the real library and takes the game through launch, the background, a new surface and a purchase. */
+/** Takes the real library through launch, the background, a new surface, the lobby and a purchase. */
 public final class NativeEntryTest {
     static final String PACK = "com.quorvanegame.zendara.acoin1";
 
@@ -40,12 +40,31 @@ public final class NativeEntryTest {
         JovNative.resume();
         runFrames(200);
         Check.equal(1L, callsOf("InitAnalytics")); // the new surface launched nothing
+        enterALobbyAndLeave();
 
         answerFromAnotherThread(() -> JovStoreGoogle.BuyProductCallback(PACK, 1));
         Check.equal(1L, callsOf("ConsumeProduct " + PACK + " true"));
         answerFromAnotherThread(() -> JovStoreGoogle.ConsumeProductCallback(PACK, true));
         Check.equal(1L, callsOf("VerifiedPurchase,acoin1"));
         Check.equal(false, Arrays.equals(beforePurchase, Files.readAllBytes(save)));
+
+        JovNative.backKeyPressed();
+        Check.equal(false, JovNative.step(1 / 60f));
+    }
+
+    // At the doors the back key would end the game, which it does not once both taps have landed.
+    static void enterALobbyAndLeave() {
+        runFrames(3000);
+        tap(1040, 177); // the cross of the first offer
+        tap(640, 396); // the door to the slots
+        JovNative.backKeyPressed();
+        runFrames(200);
+    }
+
+    static void tap(float x, float y) {
+        JovNative.touchBegan(x, y);
+        JovNative.touchEnded(x, y);
+        runFrames(200);
     }
 
     static void runFrames(int count) {
