@@ -1,0 +1,225 @@
+#include "LobbyTest.h"
+#include "framework/core/JovFile.h"
+#include "framework/net/JovHttpClient.h"
+#include "services/AppceleratorWrapper.h"
+#include "shell/Transitions.h"
+
+#include <httplib.h>
+
+#include <future>
+#include <thread>
+
+namespace {
+
+enum class eFault { Fails, Hangs, TalksNonsense, ServesGarbledFiles };
+
+// Answers every request in one wrong way. One that hangs is answered with an error once it is let go.
+class CBadCloud {
+public:
+    explicit CBadCloud(eFault fault) {
+        m_server.Get(".*", [fault, letGo = m_letGo.get_future().share()](const auto&, httplib::Response& response) {
+            if (fault == eFault::Hangs)
+                letGo.wait();
+            response.status = fault == eFault::TalksNonsense ? 200 : 503;
+            response.set_content("2<html>%s%n{\"files\":[", "text/html");
+        });
+        const std::string url = "http://127.0.0.1:" + std::to_string(m_server.bind_to_any_port("127.0.0.1"));
+        JovLib::g_sSettings.cloudUrl = JovLib::g_sSettings.timeUrl = url;
+        m_thread = std::thread([this] { m_server.listen_after_bind(); });
+        while (!m_server.is_running())
+            std::this_thread::yield();
+    }
+
+    ~CBadCloud() {
+        LetGo();
+        m_server.stop();
+        m_thread.join();
+    }
+
+    void LetGo() {
+        if (!std::exchange(m_isLetGo, true))
+            m_letGo.set_value();
+    }
+
+private:
+    httplib::Server m_server;
+    std::thread m_thread;
+    std::promise<void> m_letGo;
+    bool m_isLetGo = false;
+};
+
+std::string ReadPicture() {
+    const auto bytes = CJovFile::ReadFile(CJovFile::GetFileWithResPath(AppImage("ui_window_blank.png")).c_str());
+    return {bytes->begin(), bytes->end()};
+}
+
+class LobbyBadCloud : public CLobbyTest, public testing::WithParamInterface<std::tuple<eMenuState, eFault>> {
+protected:
+    // The driver does not wait for the network here, as a request may hang.
+    bool ReachesPatiently(eMenuState state) {
+        return Game().Until([=] {
+            CJovHttpClient::getInstance()->waitForTransfers();
+            return stage::Screen() == kScene_Lobby && stage::State() == state;
+        });
+    }
+
+    void EnterDoorsPatiently() {
+        ASSERT_TRUE(ReachesPatiently(kMenuState_ShowFirstTimeSale));
+        DismissSpecialSale();
+        ASSERT_TRUE(Reaches(kMenuState_MainLobby));
+    }
+};
+
+class LobbyStartup : public CLobbyTest {
+protected:
+    void StartWithCloud(const std::string& status, const std::string& update = "", const std::string& picture = "") {
+        Launch();
+        ASSERT_TRUE(Reaches(kMenuState_CheckOnlineStatusEnter));
+        ServeFromCloud({{kStatusFile, "online\n" + status},
+                        {kUpdateFile, "version,1\n" + update},
+                        {"news.png", picture.empty() ? ReadPicture() : picture}});
+    }
+};
+
+} // namespace
+
+TEST_P(LobbyBadCloud, TheLobbyStillComesUpAndNothingIsLost) {
+    const auto [step, fault] = GetParam();
+    const bool downloading = step == kMenuState_DownloadMachineEnter;
+    Launch({.waitsForNetwork = false});
+    if (downloading) {
+        EnterDoorsPatiently();
+        EnterMiddleDoor();
+        g_sGameInfo[1].locked = g_sGameInfo[1].lockShown = false;
+        Lobby().LaunchGame(1);
+    }
+    ASSERT_TRUE(ReachesPatiently(step));
+
+    CBadCloud cloud(fault);
+    if (fault == eFault::ServesGarbledFiles) {
+        const std::string garbage("\xff\0news,1,\n,,,\ndata,9,../ud.dat,zip,..\n%n", 40);
+        ServeFromCloud({{kStatusFile, garbage},
+                        {kUpdateFile, garbage},
+                        {"kq_and_pkg.txt", "kq.zip,zip,assets/kq"},
+                        {"kq.zip", garbage}});
+    }
+    if (fault == eFault::Hangs) {
+        // The lobby gives up on the time and the status by itself; other files end with their transfer.
+        const bool givesUp = step == kMenuState_CheckServerTimeEnter || step == kMenuState_CheckOnlineStatusEnter;
+        EXPECT_EQ(Game().UntilState(kMenuState_ShowFirstTimeSale, 30 * kSecond), givesUp);
+        cloud.LetGo();
+    }
+
+    if (downloading) {
+        ASSERT_TRUE(ReachesPatiently(kMenuState_DownloadMachineFailedPopup));
+        EXPECT_TRUE(stage::Shows("DOWNLOAD ERROR"));
+        ASSERT_TRUE(Game().Press("window_back"));
+        ASSERT_TRUE(Reaches(kMenuState_GamesMenu));
+        EXPECT_FALSE(g_sGameInfo[1].installed || g_sGameInfo[1].locked);
+    } else {
+        EnterDoorsPatiently();
+        EnterMiddleDoor();
+    }
+    EXPECT_EQ(g_nCreditsAvailable, 400000u);
+    EXPECT_EQ(g_nDataBuildNum, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEveryStep, LobbyBadCloud,
+    testing::Combine(testing::Values(kMenuState_CheckServerTimeEnter, kMenuState_CheckOnlineStatusEnter,
+                                     kMenuState_CheckForUpdateEnter, kMenuState_DownloadMachineEnter),
+                     testing::Values(eFault::Fails, eFault::Hangs, eFault::TalksNonsense, eFault::ServesGarbledFiles)));
+
+TEST_F(LobbyStartup, AnnouncementsFollowOneAnotherAndEndAtTheDoors) {
+    StartWithCloud("news,7,news.png,news\nsale,2\nloyalty_coin_bonus,1,250\n", "software,optional,99999\n");
+    ASSERT_TRUE(Reaches(kMenuState_Idle));
+    EXPECT_TRUE(stage::Offers("btn_update"));
+    ASSERT_TRUE(Game().Press("btn_x"));
+
+    ASSERT_TRUE(Reaches(kMenuState_ShowNewsPopup));
+    EXPECT_EQ(stage::Buttons().size(), 1u);
+    EXPECT_EQ(g_nLastNewsNum, 7);
+    ASSERT_TRUE(Game().Press("btn_x"));
+
+    ASSERT_TRUE(Reaches(kMenuState_DisplayStoreSalePopup));
+    ASSERT_TRUE(Game().Press("btn_x"));
+
+    ASSERT_TRUE(Reaches(kMenuState_RewardBonusWait));
+    EXPECT_TRUE(stage::Shows("LOYALTY BONUS") && stage::Shows("250.00"));
+    ASSERT_TRUE(Game().Press("btn_collect"));
+    EXPECT_THAT(stage::Buttons(), testing::IsEmpty());
+    ASSERT_TRUE(PressWhenOffered("btn_exit"));
+    ASSERT_TRUE(Reaches(kMenuState_MainLobby));
+    EXPECT_TRUE(stage::Shows("4,250.00") && stage::Shows("2x Coin Sale"));
+}
+
+TEST_F(LobbyStartup, AForcedUpdateCannotBeClosed) {
+    StartWithCloud("", "software,forced,99999\n");
+    ASSERT_TRUE(Reaches(kMenuState_Idle));
+    ASSERT_TRUE(Game().Press("btn_update"));
+    Game().Tap(kMiddleDoor);
+    Game().Frames(40 * kSecond);
+    EXPECT_EQ(stage::State(), kMenuState_Idle);
+    EXPECT_EQ(stage::Buttons().size(), 1u);
+}
+
+TEST_F(LobbyStartup, ANewsLinkOpensOnlyWhenItIsAWebAddress) {
+    StartWithCloud("link_news,7,news.png,news,https://example.com/news\n");
+    ASSERT_TRUE(Reaches(kMenuState_ShowNewsPopup));
+    ASSERT_TRUE(Game().Press("btn_go"));
+    EXPECT_EQ(stage::State(), kMenuState_ShowNewsLink);
+
+    ASSERT_TRUE(Reaches(kMenuState_ShowFirstTimeSale));
+    g_nLastNewsNum = 0;
+    std::strcpy(g_pAppcelerator->m_szNewsLink, "file:///etc/passwd");
+    Lobby().HideNagPopup();
+    Lobby().ShowNagPopup(kMenuPopup_Locked, kMenuState_ShowNewsPopupEnter);
+    ASSERT_TRUE(Game().Press("btn_x"));
+    ASSERT_TRUE(Game().Press("btn_go"));
+    EXPECT_EQ(stage::State(), kMenuState_ShowNewsPopupExit);
+}
+
+TEST_F(LobbyStartup, NewsWhosePictureIsDamagedIsSkipped) {
+    m_expectsMissingFiles = true;
+    StartWithCloud("news,7,news.png,news\n", "", "no picture");
+    EXPECT_TRUE(Reaches(kMenuState_ShowFirstTimeSale));
+}
+
+TEST_F(LobbyStartup, PlayNowAtTheDoorsOnlyClosesThePreview) {
+    Launch();
+    ASSERT_TRUE(Reaches(kMenuState_ShowPreviewPopupEnter));
+    g_pAppcelerator->m_bHasPreview = true;
+    std::strcpy(g_pAppcelerator->m_szPreviewPath, AppImage("logos/kq_logo.png").c_str());
+    std::strcpy(g_szCurrentGamePreview, "kq");
+    ASSERT_TRUE(PressWhenOffered("play_now"));
+    EXPECT_TRUE(Reaches(kMenuState_ShowFirstTimeSale));
+}
+
+TEST_F(LobbyStartup, TheCloudIsAskedAgainOnlyAfterFourHours) {
+    StartAtDoors();
+    for (const auto& [age, next] :
+         {std::pair{14399, kMenuState_CheckForPurchaseEnter}, std::pair{14400, kMenuState_CheckOnlineStatusEnter}}) {
+        ReplaceScene(CSceneMenu::scene());
+        ASSERT_TRUE(Reaches(kMenuState_CheckServerTimeExit));
+        CJovServerTime::getInstance()->setTime(g_dwCheckForUpdateTime + age, 0, 0);
+        Game().Frames(1);
+        EXPECT_EQ(stage::State(), next);
+    }
+}
+
+TEST_F(LobbyStartup, TheOneTimeUnlockLeadsToTheSlotsAndIsPaidOnce) {
+    Launch();
+    ASSERT_TRUE(Reaches(kMenuState_ShowFirstTimeSale));
+    g_bOneTimeUnlockOneMachine = true;
+    DismissSpecialSale();
+    ASSERT_TRUE(Reaches(kMenuState_ShowOneTimeUnlockMachine));
+    EXPECT_TRUE(stage::Shows("Loyalty Reward"));
+    ASSERT_TRUE(Game().Press("btn_x"));
+
+    ASSERT_TRUE(Reaches(kMenuState_GamesMenu));
+    EXPECT_EQ(g_nNumMachinesToUnlock, 1);
+    EXPECT_FALSE(g_bOneTimeUnlockOneMachine);
+    Game().Frames(3 * kSecond);
+    TapMachine(3);
+    EXPECT_EQ(stage::State(), kMenuState_UnlockBox);
+}
