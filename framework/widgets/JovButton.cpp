@@ -10,20 +10,19 @@ constexpr int kCaptionZ = 1000;
 constexpr engine::Vec2 kPressedCaptionOffset{1, -1};
 constexpr engine::Color kDisabledCaptionColor{166, 166, 166};
 
-engine::Node* FromFrame(const char* name) {
-    return name ? CJovSprite::createWithSpriteFrameName(name) : nullptr;
-}
-
-engine::Node* FromFile(const char* name) {
-    return name ? CJovSprite::create(name) : nullptr;
+CJovButton* FromNames(CJovSprite* (*load)(const char*), const char* normal, const char* selected, const char* disabled,
+                      CJovButton::Callback callback) {
+    const auto picture = [load](const char* name) -> engine::Node* { return name ? load(name) : nullptr; };
+    engine::Node* resting = picture(normal);
+    if (normal && !resting)
+        return nullptr;
+    return CJovButton::create(resting, picture(selected), picture(disabled), std::move(callback));
 }
 
 } // namespace
 
 CJovButton* CJovButton::create(engine::Node* normal, engine::Node* selected, engine::Node* disabled,
                                Callback callback) {
-    if (!normal)
-        return nullptr;
     auto* button = engine::make<CJovButton>();
     button->setImages(normal, selected, disabled);
     button->setCallback(std::move(callback));
@@ -35,7 +34,7 @@ CJovButton* CJovButton::create(engine::Node* normal, engine::Node* selected, Cal
 }
 
 CJovButton* CJovButton::create(const char* normal, const char* selected, const char* disabled, Callback callback) {
-    return create(FromFrame(normal), FromFrame(selected), FromFrame(disabled), std::move(callback));
+    return FromNames(CJovSprite::createWithSpriteFrameName, normal, selected, disabled, std::move(callback));
 }
 
 CJovButton* CJovButton::create(const char* normal, const char* selected, Callback callback) {
@@ -44,7 +43,7 @@ CJovButton* CJovButton::create(const char* normal, const char* selected, Callbac
 
 CJovButton* CJovButton::createWithFile(const char* normal, const char* selected, const char* disabled,
                                        Callback callback) {
-    return create(FromFile(normal), FromFile(selected), FromFile(disabled), std::move(callback));
+    return FromNames(CJovSprite::create, normal, selected, disabled, std::move(callback));
 }
 
 CJovButton* CJovButton::createWithFile(const char* normal, const char* selected, Callback callback) {

@@ -9,7 +9,7 @@
 
 class CJovButton : public engine::MenuItem {
 public:
-    // A null name gives no picture of that kind. The result is null when there is no resting picture.
+    // A null name gives no picture of that kind. The result is null when the resting one cannot be loaded.
 
     // From the frames of loaded sheets.
     static CJovButton* create(const char* normal, const char* selected, const char* disabled, Callback callback = {});

@@ -1,8 +1,10 @@
 #include "framework/widgets/JovSprite.h"
 
 #include "framework/core/JovDebug.h"
+#include "framework/core/JovFile.h"
 #include "framework/core/JovLib.h"
 #include "framework/widgets/JovLayout.h"
+#include "platform/engine/Image.h"
 
 #include <curl/curl.h>
 
@@ -36,6 +38,12 @@ std::optional<engine::Bytes> Fetch(const char* url) {
     if (curl_easy_perform(curl.get()) != CURLE_OK)
         return std::nullopt;
     return bytes;
+}
+
+engine::ImageFormat FormatNamedBy(const char* url) {
+    const std::string_view extension = CJovFile::GetExt(url);
+    const bool isJpeg = extension.starts_with("jpg") || extension.starts_with("jpeg");
+    return isJpeg ? engine::ImageFormat::Jpeg : engine::ImageFormat::Png;
 }
 
 } // namespace
@@ -85,13 +93,13 @@ CJovSprite* CJovSprite::CreateTexture(int x, int y, int w, int h, uint8_t r, uin
     return sprite;
 }
 
-// The engine tells JPEG from PNG by the bytes themselves.
 bool CJovSprite::initWithUrl(const char* url) {
     auto bytes = url ? Fetch(url) : std::nullopt;
-    engine::Texture* fetched = bytes ? engine::Texture::create(std::move(*bytes)) : nullptr;
-    if (fetched)
-        setTexture(fetched);
-    return fetched != nullptr;
+    const auto picture = bytes ? engine::Image::inspect(*bytes) : std::nullopt;
+    if (!picture || picture->format != FormatNamedBy(url))
+        return false;
+    setTexture(engine::Texture::create(std::move(*bytes)));
+    return true;
 }
 
 int CJovSprite::GetMemoryUsage() const {

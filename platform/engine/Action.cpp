@@ -68,41 +68,65 @@ private:
     std::function<void()> m_callback;
 };
 
-class Sequence final : public Action {
+/// An action made of others.
+class Composite : public Action {
+protected:
+    Composite(float seconds, const std::vector<Action*>& parts) : Action(seconds), m_parts(parts.begin(), parts.end()) {
+        setWholeOfParts(this);
+    }
+
+    ~Composite() override { setWholeOfParts(nullptr); }
+
+    /// A callback may stop the outermost action in the middle of a frame; nothing within it goes on then.
+    bool isCalledOff() const { return isDone() || (m_whole && m_whole->isCalledOff()); }
+
+    const std::vector<RefPtr<Action>> m_parts;
+
+private:
+    void setWholeOfParts(const Composite* whole) {
+        for (Action* part : m_parts) {
+            if (auto* composite = dynamic_cast<Composite*>(part))
+                composite->m_whole = whole;
+        }
+    }
+
+    const Composite* m_whole = nullptr;
+};
+
+class Sequence final : public Composite {
 public:
-    Sequence(float seconds, const std::vector<Action*>& steps) : Action(seconds), m_steps(steps.begin(), steps.end()) {}
+    Sequence(float seconds, const std::vector<Action*>& steps) : Composite(seconds, steps) {}
 
     void begin(Node& node) override {
         m_current = 0;
         m_currentStart = 0;
-        if (!m_steps.empty())
-            m_steps.front()->begin(node);
+        if (!m_parts.empty())
+            m_parts.front()->begin(node);
     }
 
     void seek(Node& node, double seconds) override {
         const bool atEnd = seconds >= duration();
-        while (m_current < m_steps.size() && !isDone()) {
-            Action& step = *m_steps[m_current];
+        while (m_current < m_parts.size() && !isCalledOff()) {
+            Action& step = *m_parts[m_current];
             if (!atEnd && seconds - m_currentStart < step.duration()) {
                 step.seek(node, seconds - m_currentStart);
                 return;
             }
             step.seek(node, step.duration());
             m_currentStart += step.duration();
-            if (++m_current < m_steps.size() && !isDone())
-                m_steps[m_current]->begin(node);
+            if (++m_current < m_parts.size() && !isCalledOff())
+                m_parts[m_current]->begin(node);
         }
     }
 
 private:
-    std::vector<RefPtr<Action>> m_steps;
     size_t m_current = 0;
     double m_currentStart = 0;
 };
 
-class Spawn final : public Action {
+class Spawn final : public Composite {
 public:
-    Spawn(float seconds, const std::vector<Action*>& parts) : Action(seconds), m_parts(parts.begin(), parts.end()) {}
+    Spawn(float seconds, const std::vector<Action*>& parts) : Composite(seconds, parts) {}
 
     void begin(Node& node) override {
         m_reached = -1;
@@ -112,20 +136,19 @@ public:
 
     void seek(Node& node, double seconds) override {
         for (Action* part : m_parts) {
-            if (m_reached < part->duration())
+            if (m_reached < part->duration() && !isCalledOff())
                 part->seek(node, std::min<double>(seconds, part->duration()));
         }
         m_reached = seconds;
     }
 
 private:
-    std::vector<RefPtr<Action>> m_parts;
     double m_reached = -1;
 };
 
-class Forever final : public Action {
+class Forever final : public Composite {
 public:
-    explicit Forever(Action* body) : Action(std::numeric_limits<float>::infinity()), m_body(body) {}
+    explicit Forever(Action* body) : Composite(std::numeric_limits<float>::infinity(), {body}), m_body(body) {}
 
     void begin(Node& node) override {
         m_passStart = 0;
@@ -136,7 +159,7 @@ public:
         const double pass = m_body->duration();
         if (seconds - m_passStart >= pass) {
             m_body->seek(node, pass);
-            if (isDone())
+            if (isCalledOff())
                 return;
             m_body->begin(node);
             if (pass == 0)
@@ -147,7 +170,7 @@ public:
     }
 
 private:
-    RefPtr<Action> m_body;
+    Action* m_body;
     double m_passStart = 0;
 };
 

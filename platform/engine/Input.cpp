@@ -87,6 +87,11 @@ void Input::removeTouchLayer(Layer* layer) {
     std::erase(m_takers, layer);
 }
 
+void Input::cancelTouchOf(Layer* layer) {
+    if (std::erase(m_takers, layer) > 0)
+        layer->touchCancelled(m_touch);
+}
+
 void Input::setBackKeyLayer(Layer* layer, bool listens) {
     if (!listens)
         std::erase(m_backKeyLayers, layer);

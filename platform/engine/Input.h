@@ -26,6 +26,7 @@ private:
 
     void addTouchLayer(Layer* layer);
     void removeTouchLayer(Layer* layer);
+    void cancelTouchOf(Layer* layer);
     void setBackKeyLayer(Layer* layer, bool listens);
     void finishTouch(void (Layer::*handler)(const Touch&));
 

@@ -27,6 +27,7 @@ void Layer::enableTouches(int priority, bool swallows) {
 
 void Layer::disableTouches() {
     m_wantsTouches = false;
+    Input::shared().cancelTouchOf(this);
     Input::shared().removeTouchLayer(this);
 }
 

@@ -76,9 +76,12 @@ public:
 
     std::string GetUrl() const { return std::string("http://") + kLoopback + ":" + std::to_string(m_port); }
 
+    void SetClock(std::time_t now) { m_setClock = now; }
+
 private:
     void AnswerTime(httplib::Response& response) {
-        const std::time_t now = std::time(nullptr);
+        const std::time_t setClock = m_setClock;
+        const std::time_t now = setClock != 0 ? setClock : std::time(nullptr);
         response.set_content(FormatTime(now + kTimeServiceLead, m_gameTime.exchange(now)), "text/plain");
     }
 
@@ -100,6 +103,7 @@ private:
     std::filesystem::path m_folder;
     httplib::Server m_http;
     int m_port = 0;
+    std::atomic<std::time_t> m_setClock = 0;
     std::atomic<std::time_t> m_gameTime = 0; // as last told
     std::thread m_thread;
     std::atomic<bool> m_ended = false;
@@ -115,4 +119,8 @@ bool CLocalCloud::Start() {
 
 std::string CLocalCloud::GetUrl() const {
     return m_server->GetUrl();
+}
+
+void CLocalCloud::SetClock(std::time_t now) {
+    m_server->SetClock(now);
 }

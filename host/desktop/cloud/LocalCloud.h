@@ -1,6 +1,7 @@
 // Stands in for the cloud file service and the time service: a web server in this process, on loopback.
 #pragma once
 
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,8 @@ public:
 
     // The address of both services, without a closing '/'.
     std::string GetUrl() const;
+    // Stops the time service's clock at `now`. With 0 it follows the wall clock, as it does at first.
+    void SetClock(std::time_t now);
 
 private:
     class CServer;

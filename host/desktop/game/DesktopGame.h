@@ -19,6 +19,8 @@ public:
 
     engine::Application& Application() { return *m_application; }
     CDesktopServices& Services() { return *m_services; }
+    /// Null when the game is offline or uses a real cloud.
+    CLocalCloud* LocalCloud() { return m_cloud.get(); }
 
     /// Why the game got no further than its first screens; nothing while all is well.
     static std::optional<std::string> StartupFailure();

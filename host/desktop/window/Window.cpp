@@ -46,6 +46,8 @@ std::unique_ptr<CWindow> CWindow::Open(eKind kind, int width, int height, std::s
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (!visible)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
+    else if (!SDL_getenv("XDG_RUNTIME_DIR") && !SDL_getenv("WAYLAND_DISPLAY"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM"); // Wayland would only add a complaint of its own
 
     std::unique_ptr<CWindow> window(new CWindow);
     if (SDL_Init(SDL_INIT_VIDEO) != 0 || !CanBeSeen()) {

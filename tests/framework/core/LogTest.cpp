@@ -49,4 +49,15 @@ TEST_F(Log, OnlyTheStartOfALineIsStampedAndIndented) {
     EXPECT_THAT(Written(), MatchesRegex("[-0-9]{10} [ :0-9]{8} \t\tone line\n[-0-9]{10} [ :0-9]{8} \t\t {1001}"));
 }
 
+TEST_F(Log, ATraceWritesNothingButSharesTheLine) {
+    JovLib::g_nLogLevel = kJovLog_Plain;
+    CJovIndent::g_IndentLevel = 1;
+    JovDebugTrace("switched off");
+    JovDebugLog("one\n");
+    JovLib::g_bTraceOutputOn = true;
+    JovDebugTraceError("no line feed");
+    JovDebugLog("two\n");
+    EXPECT_EQ(Written(), "\tone\ntwo\n");
+}
+
 } // namespace

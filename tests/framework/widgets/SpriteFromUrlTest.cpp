@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -10,13 +11,15 @@ using SpriteFromUrl = CWidgetTest;
 
 TEST_F(SpriteFromUrl, FetchesPicturesOverHttpAlone) {
     httplib::Server server;
+    std::filesystem::copy_file(m_assets.Path("box.png"), m_assets.Path("misnamed.jpg"));
     server.set_mount_point("/", m_assets.Path(""));
     const std::string site = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
     std::thread serving([&] { server.listen_after_bind(); });
 
     const CJovSprite* sprite = CJovSprite::createWithUrl((site + "/box.png").c_str());
     EXPECT_EQ(sprite ? sprite->contentSize() : engine::Size{}, (engine::Size{100, 40}));
-    for (const std::string& url : {site + "/absent.png", site + "/font.fnt", "file://" + m_assets.Path("box.png")}) {
+    for (const std::string& url :
+         {site + "/absent.png", site + "/font.fnt", site + "/misnamed.jpg", "file://" + m_assets.Path("box.png")}) {
         EXPECT_EQ(CJovSprite::createWithUrl(url.c_str()), nullptr);
         EXPECT_EQ(JovLib::g_szLastErrorStr, url);
     }

@@ -59,9 +59,10 @@ TEST_F(Actions, ACallbackMayRemoveItsOwnNode) {
     Node* doomed = Node::create();
     node->addChild(doomed);
     bool wentOn = false;
-    doomed->runAction(
-        act::sequence({act::call([=] { doomed->removeFromParent(); }), act::call([&] { wentOn = true; })}));
-    doomed->runAction(act::call([&] { wentOn = true; }));
+    const auto goOn = [&] { return act::call([&] { wentOn = true; }); };
+    Action* inner = act::sequence({act::call([=] { doomed->removeFromParent(); }), goOn()});
+    doomed->runAction(act::forever(act::sequence({act::spawn({inner, goOn()}), goOn()})));
+    doomed->runAction(goOn());
     RunFrames(2);
     EXPECT_FALSE(wentOn);
     EXPECT_TRUE(node->children().empty());

@@ -81,6 +81,21 @@ TEST_F(Touches, AMenuFollowsTheFingerAndMayBeRemovedByItsButton) {
     EXPECT_THAT(log, ElementsAre("closed"));
 }
 
+TEST_F(Touches, AMenuThatStopsListeningUnderTheFingerLetsGo) {
+    MenuItem* item = button("button", {0, 0, 20, 20});
+    Menu* menu = Menu::create({item});
+    scene->addChild(menu);
+
+    input.touchBegan({10, 10});
+    menu->disableTouches();
+    input.touchEnded({10, 10});
+    EXPECT_FALSE(item->isSelected());
+
+    menu->enableTouches(Menu::kTouchPriority);
+    tap({10, 10});
+    EXPECT_THAT(log, ElementsAre("button"));
+}
+
 TEST_F(Touches, AnOutgoingSceneGetsNoInputAndNoSecondRequest) {
     Listener* outgoing = make<Listener>("old", log);
     scene->addChild(outgoing);

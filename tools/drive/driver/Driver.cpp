@@ -2,6 +2,7 @@
 
 #include "framework/core/JovRandom.h"
 #include "framework/net/JovHttpClient.h"
+#include "host/desktop/cloud/LocalCloud.h"
 #include "host/desktop/services/DesktopServices.h"
 #include "host/desktop/window/MainLoop.h"
 #include "platform/audio/CkAudio.h"
@@ -42,8 +43,16 @@ void CDriver::Step(float seconds) {
     m_game->Services().FlushAnswers();
     if (CJovHttpClient* http = CJovHttpClient::getInstance(); m_options.waitsForNetwork && http->hasPendingRequests())
         http->waitForTransfers();
+    // The time service keeps the script's pace: by the wall clock, no two runs would hear the same times.
+    m_seconds += seconds;
+    SetCloudClock(m_launchTime + std::time_t(m_seconds));
     engine::Director::shared().step(seconds);
     ++m_frame;
+}
+
+void CDriver::SetCloudClock(std::time_t now) {
+    if (CLocalCloud* cloud = m_game->LocalCloud())
+        cloud->SetClock(now);
 }
 
 void CDriver::Frames(int count) {
@@ -124,6 +133,7 @@ bool CDriver::Shot(const std::string& file) {
 }
 
 void CDriver::HandOver() {
+    SetCloudClock(0);
     Foreground();
     RunMainLoop(*m_window, m_game->Application(), [] { return CDesktopGame::StartupFailure().has_value(); });
 }

@@ -6,6 +6,8 @@
 #include "platform/engine/Image.h"
 #include "tools/drive/driver/Stage.h"
 
+#include <ctime>
+
 class CWindow;
 struct sGameInfo;
 
@@ -68,6 +70,7 @@ public:
 private:
     explicit CDriver(SDriveOptions options);
 
+    void SetCloudClock(std::time_t now);
     bool OpenWindow();
     bool FinishStartup();
     bool Install(sGameInfo& game);
@@ -77,6 +80,8 @@ private:
     SDriveOptions m_options;
     std::unique_ptr<CWindow> m_window;
     std::unique_ptr<CDesktopGame> m_game;
+    const std::time_t m_launchTime = std::time(nullptr);
+    double m_seconds = 0;
     std::uint64_t m_frame = 0;
     bool m_inBackground = false;
     std::string m_error;

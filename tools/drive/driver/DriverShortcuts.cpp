@@ -6,8 +6,8 @@
 #include "game/SlotBase.h"
 #include "platform/engine/Director.h"
 #include "shell/SceneFactory.h"
-#include "shell/SceneLogo.h"
 #include "shell/Screen.h"
+#include "shell/StartupScreen.h"
 #include "shell/Transitions.h"
 #include "state/Globals.h"
 
@@ -25,6 +25,10 @@ struct SGameAccess : CGameBase {
     static eGameState& StateOf(CGameBase& game) { return game.*&SGameAccess::m_eState; }
 };
 
+bool IsRunning() {
+    return engine::Director::shared().isAnimating() && !engine::Director::shared().hasEnded();
+}
+
 bool IsSettled() {
     return !engine::Director::shared().isChangingScene();
 }
@@ -35,8 +39,6 @@ bool CDriver::FinishStartup() {
     const auto isStarting = [] { return !CScreen::Running() || dynamic_cast<CStartupScreen*>(CScreen::Running()); };
     if (!isStarting())
         return true;
-    if (!IsSceneRegistered(kScene_Lobby))
-        return Until([] { return dynamic_cast<CSceneLogo*>(CScreen::Running()); });
     if (!Until([&] { return !isStarting(); }))
         return Fail(CDesktopGame::StartupFailure().value_or("start-up does not end"));
 
@@ -65,7 +67,7 @@ bool CDriver::Show(int screenId) {
 bool CDriver::Open(int screenId) {
     if (!IsSceneRegistered(screenId))
         return Fail("there is no screen " + std::to_string(screenId));
-    if (!engine::Director::shared().isAnimating() || engine::Director::shared().hasEnded())
+    if (!IsRunning())
         return Fail("the game is not running");
     if (!FinishStartup() || !Until(IsSettled))
         return false;
@@ -110,8 +112,11 @@ bool CDriver::OpenMachine(int screenId) {
 bool CDriver::Bonus(int count) {
     if (count < kShortestBonusLine || count > kLongestBonusLine)
         return Fail("a bonus line has 3 to 5 symbols");
+    if (!IsRunning())
+        return Fail("the game is not running");
     const int state = stage::State();
-    const bool idle = state == kState_Idle || state == kState_IdleEnter || state == kState_CycleWins;
+    const bool idle = state == kState_Idle || state == kState_IdleEnter || state == kState_CycleWinsEnter ||
+                      state == kState_CycleWins;
     if (!stage::IsSlotScreen() || !IsSettled() || !idle)
         return Fail("this is no idle slot screen");
 

@@ -31,11 +31,16 @@ void ForEachVisibleNode(engine::Node* node, const Visit& visit) {
 // A sprite that shows only part of its texture is a frame of the sheet that lies beside the texture.
 std::string PictureName(const engine::Sprite& sprite) {
     const std::string& file = sprite.texture()->file();
-    if (sprite.textureRect().size() != sprite.texture()->size())
-        if (const engine::Sheet* sheet = engine::Sheet::load(file.substr(0, file.rfind('.')) + ".plist"))
-            for (const engine::SpriteFrame* frame : sheet->frames())
-                if (frame->rect == sprite.textureRect())
-                    return frame->name;
+    const std::string description = file.substr(0, file.rfind('.')) + ".plist";
+    const bool isCutOut = sprite.textureRect().size() != sprite.texture()->size();
+    // Asking for a sheet that is not there would add it to the missing files.
+    if (const auto* sheet =
+            isCutOut && engine::files::exists(description) ? engine::Sheet::load(description) : nullptr) {
+        for (const engine::SpriteFrame* frame : sheet->frames()) {
+            if (frame->rect == sprite.textureRect())
+                return frame->name;
+        }
+    }
     return file.substr(file.rfind('/') + 1);
 }
 
@@ -94,7 +99,7 @@ bool Shows(std::string_view text) {
 std::vector<SButton> Buttons() {
     std::vector<SButton> buttons;
     const engine::Director& director = engine::Director::shared();
-    if (director.isChangingScene())
+    if (director.isChangingScene() || !director.isAnimating())
         return buttons;
     ForEachVisibleNode(director.runningScene(), [&](engine::Node& node) {
         const auto* item = dynamic_cast<engine::MenuItem*>(&node);
