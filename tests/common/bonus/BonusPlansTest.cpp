@@ -37,6 +37,19 @@ TEST(BonusPlans, EveryTotalIsDealtWholeAndEveryPayingPickPays) {
                 }
 }
 
+TEST(BonusPlans, APlanDrawsOnceForEveryChunkAndThenOnceForEveryDecoy) {
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        JovSeedRandom(seed);
+        std::vector<int> expected = {5, 5, 0};
+        for (int chunk : {5, 5, 5, 2})
+            expected[JovRandomInt(2)] += chunk;
+        expected.push_back(std::min(expected[0], expected[1]) + (JovRandomInt(50) + 4) / 5 * 5);
+
+        JovSeedRandom(seed);
+        EXPECT_EQ(PlanPicks({}, 4, 3, 27).values, expected);
+    }
+}
+
 TEST(BonusPlans, TinyTotalsGetFewerPicksOrNone) {
     EXPECT_EQ(PlanPicks({}, 5, 4, 0).picks, 0);
 

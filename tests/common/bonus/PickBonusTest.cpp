@@ -69,11 +69,15 @@ protected:
         return m_bonus->PicksMade() > before;
     }
 
-    void PlayToTheEnd() {
+    void TouchEveryItem() {
         for (const SPickItem& item : kItems) {
             Touch(CentreOf(item.box));
             RunFrames(3);
         }
+    }
+
+    void PlayToTheEnd() {
+        TouchEveryItem();
         ASSERT_GE(RunUntil([&] { return CScreen::Running() != m_bonus.get(); }), 0);
         RunFrames(20);
     }
@@ -108,6 +112,23 @@ TEST_F(PickBonus, AGameThatNeedsItsBackgroundIsNotBuiltButItsAwardStands) {
     m_info.needsArt = true;
     EXPECT_EQ(MakeScene<CFixedBonus>(m_info, 75), nullptr);
     EXPECT_EQ(g_nBonusTotal, 75u);
+}
+
+TEST_F(PickBonus, AMissingBannerCountsOnlyWhenItIsMadeBeforehand) {
+    MakeArt();
+    m_info.background = m_info.outro.art.file = "ui_item.png";
+    m_info.prompt = {"ui_prompt.png"};
+    m_info.needsArt = true;
+    EXPECT_NE(MakeScene<CFixedBonus>(m_info, 75), nullptr);
+    m_info.bannersBeforehand = true;
+    EXPECT_EQ(MakeScene<CFixedBonus>(m_info, 75), nullptr);
+
+    m_info.prompt = {"ui_item.png"};
+    Start(75);
+    EXPECT_THAT(ShownTexts(), IsEmpty());
+    TouchEveryItem();
+    RunUntil([&] { return m_bonus->Phase() == CBonusScreen::kPhase_Outro; });
+    EXPECT_THAT(ShownTexts(), ElementsAre("$75.00", "75 X $1.00 = $75.00"));
 }
 
 TEST_F(PickBonus, WithoutItsGameScreenItPaysTheWholeWinOnceAndGoesToTheLobby) {

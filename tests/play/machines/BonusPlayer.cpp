@@ -80,7 +80,14 @@ void PlayPicks(CBonusPlay& play) {
     const SPickInfo& picks = *play.Bonus().Info().picks;
     const CPickBonus& bonus = play.Bonus<CPickBonus>();
     const SPickPlan plan = bonus.Plan();
-    play.Play([&] { play.TapIn(picks.items[play.Below(static_cast<int>(picks.items.size()))].box); });
+    std::vector<int> shown;
+    play.Play([&] { play.TapIn(picks.items[play.Below(static_cast<int>(picks.items.size()))].box); },
+              [&] {
+                  if (picks.boardLeavesEarly && bonus.Phase() == CBonusScreen::kPhase_Play)
+                      shown = play.ShownValues();
+              });
+    if (!picks.boardLeavesEarly)
+        shown = play.ShownValues();
 
     EXPECT_EQ(bonus.PicksMade(), plan.picks);
     EXPECT_LE(plan.picks, picks.rules.maxPicks);
@@ -92,5 +99,5 @@ void PlayPicks(CBonusPlay& play) {
     EXPECT_EQ(std::accumulate(pieces.begin(), pieces.end(), 0), play.Award());
     if (picks.runningTotal && plan.picks > 0)
         pieces.push_back(play.Award());
-    EXPECT_THAT(play.ShownValues(), testing::UnorderedElementsAreArray(pieces));
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(pieces));
 }

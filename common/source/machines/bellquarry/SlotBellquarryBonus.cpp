@@ -50,7 +50,7 @@ constexpr SBonusInfo g_sBLQ_Bonus = {
                .pick = "blq_bonus_pick.ogg",
                .collect = "blq_bonus_collect.ogg",
                .outro = "blq_bonus_outro.ogg"},
-    .intro = {.art = {"blq_bonus_intro.png"}},
+    .intro = {.art = {"blq_bonus_intro.png"}, .playFollowsAtOnce = false},
     .prompt = {"blq_bonus_choose.png", {512, 10}, kTopCentre},
     .outro = {.art = {"blq_bonus_outro.png", {512, 97}, kTopCentre}, .amountY = 440, .formulaY = 584},
     .picks = &kPicks,

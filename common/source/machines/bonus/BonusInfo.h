@@ -100,6 +100,7 @@ struct SBonusIntro {
     float fade = 1;
     int shade = 0; // the opacity of a black veil beneath it
     int shadeZ = kBonusZShade;
+    bool playFollowsAtOnce = true; // in the frame in which it goes, rather than in the next
 };
 
 struct SBonusOutro {
@@ -119,6 +120,7 @@ struct SBonusInfo {
     const char* background = nullptr;
     std::span<const SBonusArt> scenery; // further pictures that stand from start to end
     bool needsArt = false;              // the screen cannot be built when a node made beforehand is missing
+    bool bannersBeforehand = false;     // the prompt and the outro are among those nodes
     bool clampsFrameTime = false;       // a slow frame counts as a thirtieth of a second
     SBonusSounds sounds;
     SBonusIntro intro;

@@ -39,6 +39,10 @@ bool CBonusScreen::init() {
     for (const SBonusArt& art : m_info.scenery)
         Keep(AddArt(art));
     BuildStage();
+    if (m_info.bannersBeforehand) {
+        CreatePrompt();
+        CreateOutro();
+    }
     enableTouches();
     return !(m_info.needsArt && m_lacksArt);
 }
@@ -46,7 +50,8 @@ bool CBonusScreen::init() {
 void CBonusScreen::onEnter() {
     CScreen::onEnter();
     CreateSounds();
-    m_prompt = Keep(AddHiddenArt(m_info.prompt));
+    if (!m_info.bannersBeforehand)
+        CreatePrompt();
     scheduleUpdate();
 }
 
@@ -71,6 +76,10 @@ void CBonusScreen::update(float dt) {
     case kPhase_Intro:
         if (IsIntroOver())
             EndIntro();
+        break;
+    case kPhase_PlayEnter:
+        StartPlay();
+        Play(dt);
         break;
     case kPhase_Play: Play(dt); break;
     case kPhase_OutroEnter:
@@ -123,10 +132,15 @@ void CBonusScreen::EndIntro() {
     m_intro.Remove();
     m_introShade.Remove();
     JovPurgeData(kJovPurge_All);
-    if (g_nBonusTotal == 0) {
+    if (g_nBonusTotal == 0)
         EndPlay();
-        return;
-    }
+    else if (m_info.intro.playFollowsAtOnce)
+        StartPlay();
+    else
+        m_phase = kPhase_PlayEnter;
+}
+
+void CBonusScreen::StartPlay() {
     if (m_info.sounds.loopStart == eLoopStart::kAfterIntro)
         LoopSound(m_info.sounds.loop);
     m_phase = kPhase_Play;
@@ -134,20 +148,33 @@ void CBonusScreen::EndIntro() {
     BeginPlay();
 }
 
-void CBonusScreen::BeginOutro() {
+void CBonusScreen::CreatePrompt() {
+    m_prompt = Keep(AddHiddenArt(m_info.prompt));
+}
+
+void CBonusScreen::CreateOutro() {
     const SBonusOutro& outro = m_info.outro;
     const std::uint64_t win = g_nBonusTotal * g_nCreditsPerLine;
     const std::string amount = FormatCredits(win, true, outro.groupsDigits);
     const std::string formula =
         JovFormat("%llu X $%s = %s", static_cast<unsigned long long>(g_nBonusTotal),
                   FormatCredits(g_nCreditsPerLine, false, false).c_str(), FormatCredits(win).c_str());
-    m_prompt.Hide();
     m_outro = {
         outro.shade > 0 ? AddShade(outro.shade, outro.shadeZ) : CBonusNode(),
         AddArt(outro.art),
         AddLabel({.at = {kMidScreen.x, outro.amountY}, .font = kAmountFont, .z = kBonusZTotals}, amount),
         AddLabel({.at = {kMidScreen.x, outro.formulaY}, .font = kFormulaFont, .z = kBonusZTotals}, formula),
     };
+    for (const CBonusNode& node : m_outro)
+        Keep(node).Hide();
+}
+
+void CBonusScreen::BeginOutro() {
+    m_prompt.Hide();
+    if (!m_info.bannersBeforehand)
+        CreateOutro();
+    for (CBonusNode& node : m_outro)
+        node.Show();
     StopSound(m_info.sounds.loop);
     PlaySound(m_info.sounds.outro);
 }

@@ -17,6 +17,7 @@ public:
         kPhase_Enter = 1,
         kPhase_IntroEnter,
         kPhase_Intro,
+        kPhase_PlayEnter,
         kPhase_Play,
         kPhase_OutroEnter,
         kPhase_Outro,
@@ -89,7 +90,10 @@ private:
     CBonusNode Add(CBonusNode node, int z);
     CSoundHandle* FindSound(const char* file);
     void CreateSounds();
+    void CreatePrompt();
+    void CreateOutro();
     void EndIntro();
+    void StartPlay();
     void EndOutro();
     void ReturnToGame();
 

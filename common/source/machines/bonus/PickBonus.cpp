@@ -162,12 +162,12 @@ void CPickBonus::Play(float dt) {
         if (Waited(CollectWait()) && waits.congrats > 0)
             m_nState = kState_CongratsEnter;
         else if (Waited(CollectWait()))
-            EndPlay();
+            EndPicking();
         break;
     case kState_CongratsEnter: StartWait(kState_Congrats); break;
     case kState_Congrats:
         if (Waited(waits.congrats))
-            EndPlay();
+            EndPicking();
         break;
     }
 }
@@ -303,6 +303,12 @@ void CPickBonus::ShowDecoy(SBoardItem& item) {
     CBonusNode& label = ValueLabel(item);
     label.SetScale(values.decoyScale.value_or(values.scale).On(*item.place));
     label.ShowAt(item.place->ValueAt());
+}
+
+void CPickBonus::EndPicking() {
+    if (m_picks.boardLeavesEarly)
+        ClearBoard();
+    EndPlay();
 }
 
 void CPickBonus::BeginOutro() {

@@ -86,6 +86,7 @@ private:
 
     void StartWait(eState state);
     void BeginChoosing();
+    void EndPicking();
     void TakePick(SBoardItem& item);
     void Pulse(SBoardItem& item);
     const SItemLayer* RevealLayer(const SBoardItem& item) const;

@@ -143,4 +143,5 @@ struct SPickInfo {
     bool promptStays = false; // a pick does not hide it
     bool boardBeforeIntro = false;
     bool boardStaysUnderOutro = false;
+    bool boardLeavesEarly = false; // with the last frame of play, rather than with the first of the outro
 };

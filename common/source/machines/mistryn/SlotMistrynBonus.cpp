@@ -20,6 +20,7 @@ constexpr SPickInfo kPicks = {
     .values = {.z = 300, .decoyHidesItem = true},
     .marker = {.z = 300},
     .waits = {.choose = 0, .collect = 2},
+    .boardLeavesEarly = true,
 };
 
 } // namespace

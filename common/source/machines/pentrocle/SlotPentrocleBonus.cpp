@@ -5,7 +5,7 @@ namespace {
 
 constexpr SPickItem Spot(SDesignRect box, float scale, SSpot catchCorner) {
     SPickItem spot = ItemInBox(box, scale);
-    spot.revealAt = std::optional(catchCorner);
+    spot.revealAt = catchCorner;
     return spot;
 }
 
@@ -45,7 +45,7 @@ constexpr SBonusInfo g_sPTC_Bonus = {
                .pick = "ptc_bonus_pick.ogg",
                .collect = "ptc_bonus_collect.ogg",
                .outro = "ptc_bonus_outro.ogg"},
-    .intro = {.kind = eIntro::kFade, .art = {"ptc_bonus_intro.png", {0, 0}, kTopLeft}},
+    .intro = {.kind = eIntro::kFade, .art = {"ptc_bonus_intro.png", {0, 0}, kTopLeft}, .playFollowsAtOnce = false},
     .prompt = {"ptc_bonus_pick_text.png", {512, 0}, kTopCentre},
     .outro = {.art = {"ptc_bonus_outro.png"}, .amountY = 448, .formulaY = 594},
     .picks = &kPicks,

@@ -9,7 +9,7 @@ constexpr float kCardHold = 1;
 
 constexpr SPickItem Pin(const char* name, SDesignRect box, SSpot award) {
     SPickItem pin = ItemInBox(box, 1, name);
-    pin.valueAt = std::optional(award);
+    pin.valueAt = award;
     return pin;
 }
 
@@ -32,6 +32,7 @@ constexpr SPickInfo kPicks = {
     .values = {.decoyScale = FixedScale(0), .logged = true}, // the decoys stay unseen
     .marker = {.scale = 1.2f},
     .waits = {.choose = 0.2f, .prompt = 0.3f, .collect = 1, .congrats = 2},
+    .boardLeavesEarly = true,
 };
 
 } // namespace
@@ -45,7 +46,7 @@ constexpr SBonusInfo g_sPN_Bonus = {
                .pick = "pn_bonus_pick.ogg",
                .collect = "pn_bonus_collect.ogg",
                .outro = "pn_bonus_outro.ogg"},
-    .intro = {.art = {"pn_bonus_intro.png", {0, 0}, kTopLeft}, .from = {0, -360}},
+    .intro = {.art = {"pn_bonus_intro.png", {0, 0}, kTopLeft}, .from = {0, -360}, .playFollowsAtOnce = false},
     .prompt = {"pn_bonus_choose.png", {512, 0}, kTopCentre},
     .outro = {.art = {"pn_bonus_outro.png", {0, 96}, kTopLeft}, .amountY = 482, .formulaY = 628},
     .picks = &kPicks,

@@ -27,6 +27,7 @@ constexpr SBonusInfo g_sSB_Bonus = {
     .gameScene = kScene_SabroveneGame,
     .scene = CSlotSabroveneBonus::scene,
     .background = "sb_bonus_background.jpg",
+    .bannersBeforehand = true,
     .sounds = {.loop = "sb_bonus_music.ogg", .pick = "sb_bonus_rope_select.ogg", .outro = "sb_bonus_outro.ogg"},
     .intro = {.hold = 1},
     .prompt = {"ui_bonus_choose_prizes.png", {512, 200}},

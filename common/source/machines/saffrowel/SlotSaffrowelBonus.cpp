@@ -41,6 +41,7 @@ constexpr SBonusInfo g_sSF_Bonus = {
     .scene = CSlotSaffrowelBonus::scene,
     .background = "sf_bonus_background.png",
     .needsArt = true,
+    .bannersBeforehand = true,
     .sounds = {.intro = "sf_bonus_intro.ogg",
                .loop = "sf_bonus_loop.ogg",
                .pick = "sf_bonus_pick.ogg",

@@ -42,7 +42,7 @@ constexpr SBonusInfo g_sYGT_Bonus = {
                .pick = "ygt_bonus_pick.ogg",
                .collect = "ygt_bonus_collect.ogg",
                .outro = "ygt_bonus_outro.ogg"},
-    .intro = {.kind = eIntro::kFade, .art = {"ygt_bonus_intro.png"}},
+    .intro = {.kind = eIntro::kFade, .art = {"ygt_bonus_intro.png"}, .playFollowsAtOnce = false},
     .prompt = {"ygt_bonus_pick_text.png", {512, 0}, kTopCentre},
     .outro = {.art = {"ygt_bonus_outro.png"}, .amountY = 458, .formulaY = 602, .staysToTheEnd = true},
     .picks = &kPicks,
