@@ -157,3 +157,13 @@ TEST_F(KenoPlay, PicksAndBallsAreStillThereAfterTheHelpPages) {
         EXPECT_GE(std::ranges::count(stage::Texts(), std::to_string(number)), 2) << "on its spot and on its ball";
     EXPECT_TRUE(Game().Open(kScene_DorrimawBonus));
 }
+
+TEST_F(KenoPlay, WithoutAWandATouchWhereItsRowsWouldBeDoesNothing) {
+    Enter(kScene_DorrimawGame);
+    g_nNumWandsOwned = 0;
+    Press("booster");
+    Await(kState_ChooseWand);
+    Game().Tap({512, 442});
+    EXPECT_EQ(stage::State(), kState_ChooseWand);
+    EXPECT_EQ(PickCount(), 0u);
+}

@@ -1,7 +1,6 @@
 // The two poker machines, played by touch.
 #include "TableGameTest.h"
 #include "framework/core/JovRandom.h"
-#include "framework/core/JovString.h"
 #include "machines/BonusPlayer.h"
 #include "poker/PokerQuarrendelPoker.h"
 #include "poker/PokerTamberlyn.h"
@@ -84,6 +83,7 @@ protected:
                 balance += PlayBonus(play);
             AwaitRest();
             EXPECT_EQ(g_nCreditsAvailable, balance) << "play " << play;
+            EXPECT_EQ(g_nPlaySaveCounter, int(play + 1) % 10);
         }
     }
 };
