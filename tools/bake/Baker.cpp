@@ -2,6 +2,7 @@
 
 #include "state/Catalogue.h"
 #include "tools/bake/core/Store.h"
+#include "tools/bake/machine/Facts.h"
 #include "tools/bake/machine/Machine.h"
 #include "tools/bake/paint/Error.h"
 #include "tools/bake/recipe/Entries.h"
@@ -38,6 +39,7 @@ public:
             PlanEntries(CPlanner(jobs, path.string(), std::string(kAppFolder)), recipe, m_shared);
         });
         ForEachRecipe("machines", [&](const fs::path& path, CValue& recipe) {
+            AddFacts(path.stem().string(), recipe);
             ExpandLooks(recipe, m_shared);
             const CPlanner planner(jobs, path.string(), path.stem().string());
             PlanEntries(planner, recipe, m_shared);

@@ -9,11 +9,13 @@
 
 namespace {
 
-// What the wheel for three bonus symbols shows, from the top and counter-clockwise; 0 for what never wins.
-constexpr int kPainted[] = {2000, 0, 200, 150, 250, 0, 300, 0, 350, 0, 500, 0, 750, 0, 1000, 0, 1250, 0, 1500, 0};
+// The prizes for three bonus symbols, and the segment on which each stops.
+constexpr std::pair<int, int> kStops[] = {{150, 4},  {200, 3},   {250, 5},   {300, 7},   {350, 9}, {500, 11},
+                                          {750, 13}, {1000, 15}, {1250, 17}, {1500, 19}, {2000, 1}};
 
-int PrizeAtTop(float rotation) {
-    return kPainted[std::lround(rotation / 18) % std::size(kPainted)];
+// Of the face that the baker paints.
+int PrizeAtTop(float rotation, int bonusSymbols) {
+    return WheelFace(bonusSymbols)[std::lround((360 - rotation) / 18) % kWheelSegments];
 }
 
 // The wheel is the only picture inside a plain node.
@@ -27,15 +29,13 @@ float WheelRotation(const engine::Node& screen) {
 
 const CBonusPlayerRow kRow({"EV"}, [](CBonusPlay& play) {
     play.Play([&] { play.Tap({900, 690}); });
-    EXPECT_EQ(PrizeAtTop(WheelRotation(play.Bonus())) * (g_nBonusWinCount - 2), play.Award());
+    EXPECT_EQ(PrizeAtTop(WheelRotation(play.Bonus()), g_nBonusWinCount), play.Award());
 });
 
 } // namespace
 
 TEST(PrizeWheel, StopsOnEveryPrizeAfterTwoFullLaps) {
-    for (int prize : kPainted) {
-        if (prize == 0)
-            continue;
+    for (const auto& [prize, segment] : kStops) {
         SCOPED_TRACE(prize);
         CPrizeWheel wheel(FindWheelPrize(2 * prize, 4).target);
         std::map<CPrizeWheel::eTick, int> ticks;
@@ -45,8 +45,8 @@ TEST(PrizeWheel, StopsOnEveryPrizeAfterTwoFullLaps) {
             ++ticks[wheel.Tick()];
             laps += wheel.Rotation() < before;
         }
-        EXPECT_EQ(PrizeAtTop(wheel.Rotation()), prize);
-        EXPECT_EQ(std::fmod(wheel.Rotation(), 18.0f), 0.5625f);
+        EXPECT_EQ(PrizeAtTop(wheel.Rotation(), 4), 2 * prize);
+        EXPECT_EQ(wheel.Rotation(), (segment - 1) * 18 + 0.5625f);
         EXPECT_EQ(laps, prize == 2000 ? 3 : 2);
         EXPECT_EQ(ticks[CPrizeWheel::kTick_Crawling], 1);
     }

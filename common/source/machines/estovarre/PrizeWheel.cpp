@@ -2,6 +2,8 @@
 
 #include "framework/core/JovDebug.h"
 
+#include <algorithm>
+
 namespace {
 
 // For three bonus symbols. Four double the awards and five treble them.
@@ -10,9 +12,14 @@ constexpr SWheelPrize kPrizes[] = {
     {750, 13}, {1000, 15}, {1250, 17}, {1500, 19}, {2000, 21},
 };
 
-constexpr int kSegments = 20;
+// What stands on the segments that never win.
+constexpr SWheelPrize kBlanks[] = {
+    {700, 2}, {450, 6}, {900, 8}, {275, 10}, {800, 12}, {225, 14}, {600, 16}, {175, 18}, {400, 20},
+};
+static_assert(std::size(kPrizes) + std::size(kBlanks) == kWheelSegments);
+
 constexpr int kSubSteps = 32;
-constexpr float kSegmentDegrees = 360.0f / kSegments;
+constexpr float kSegmentDegrees = 360.0f / kWheelSegments;
 constexpr int kWindUpTicks = 3;
 constexpr int kFullSpeed = 10;
 constexpr int kSlowDistance = 7;
@@ -20,6 +27,10 @@ constexpr int kCrawlDistance = 3;
 constexpr float kCockedPointer = 35;
 
 enum eLap { kLap_Start, kLap_Fast, kLap_Easing, kLap_Last };
+
+int MultiplierFor(int bonusSymbols) {
+    return bonusSymbols - kFewestWheelSymbols + 1;
+}
 
 int EasingSpeed(int segment) {
     return segment >= 15 ? 6 : segment >= 10 ? 8 : kFullSpeed;
@@ -33,13 +44,24 @@ int ClosingSpeed(int distance) {
 } // namespace
 
 SWheelPrize FindWheelPrize(int award, int bonusSymbols) {
-    const int multiplier = bonusSymbols - 2;
+    const int multiplier = MultiplierFor(bonusSymbols);
     for (const SWheelPrize& prize : kPrizes) {
         if (prize.award * multiplier == award)
             return {award, prize.target};
     }
     JovDebugLogError("EV bonus table mismatch\n");
     return {kPrizes[0].award * multiplier, kPrizes[0].target};
+}
+
+// The wheel turns clockwise, so its segments count the other way round.
+std::array<int, kWheelSegments> WheelFace(int bonusSymbols) {
+    std::array<int, kWheelSegments> face{};
+    const auto paint = [&](const SWheelPrize& prize) {
+        face[(kWheelSegments + 1 - prize.target) % kWheelSegments] = prize.award * MultiplierFor(bonusSymbols);
+    };
+    std::ranges::for_each(kPrizes, paint);
+    std::ranges::for_each(kBlanks, paint);
+    return face;
 }
 
 CPrizeWheel::eTick CPrizeWheel::Tick() {
@@ -82,7 +104,7 @@ void CPrizeWheel::Advance() {
     if (m_subStep <= kSubSteps)
         return;
     m_subStep -= kSubSteps;
-    if (++m_segment > kSegments) {
+    if (++m_segment > kWheelSegments) {
         m_segment = 1;
         ++m_lap;
     }

@@ -1,6 +1,14 @@
 // Estovarre's wheel: which segment holds a prize, and how the wheel runs until that segment is under the pointer.
 #pragma once
 
+#include <array>
+
+constexpr int kWheelSegments = 20;
+
+// There is a wheel for each count of bonus symbols.
+constexpr int kFewestWheelSymbols = 3;
+constexpr int kMostWheelSymbols = 5;
+
 struct SWheelPrize {
     int award = 0;
     int target = 0; // segments count from 1; 21 is the first one, a lap later
@@ -8,6 +16,9 @@ struct SWheelPrize {
 
 // An award that is not on the wheel becomes its smallest prize.
 SWheelPrize FindWheelPrize(int award, int bonusSymbols);
+
+// The amounts to paint on the wheel at rest, clockwise from the top.
+std::array<int, kWheelSegments> WheelFace(int bonusSymbols);
 
 class CPrizeWheel {
 public:

@@ -24,9 +24,8 @@ constexpr SBonusArt kSpinButton = {.at = {823, 641}, .anchor = kTopLeft, .z = kZ
 constexpr float kTickSeconds = 1.0f / 30;
 constexpr float kCollectWait = 1;
 
-// There is a wheel for each of these counts.
 int BonusSymbols() {
-    return std::clamp(g_nBonusWinCount, 3, 5);
+    return std::clamp(g_nBonusWinCount, kFewestWheelSymbols, kMostWheelSymbols);
 }
 
 } // namespace

@@ -54,12 +54,28 @@ constexpr float kValueScale = 0.45f;
 constexpr int kMarkX[] = {803, 923};
 
 constexpr int kSpinShade = 128;
+constexpr int kFullGlow = 255;
 constexpr int kDimGlow = 64;
 constexpr float kShrunkButton = 0.8f;
 constexpr float kHalfPulse = 0.6f;
 constexpr float kTickSeconds = 1.0f / 15;
 constexpr float kShowAwardWait = 0.6f;
 constexpr float kCollectWait = 2;
+
+// Each starts a pulse unless one is under way.
+void PulseGlow(CBonusNode& glow) {
+    if (!glow || !glow.IsActionDone())
+        return;
+    glow.SetOpacity(kFullGlow);
+    glow.Run(
+        engine::act::sequence({engine::act::fadeTo(kHalfPulse, kDimGlow), engine::act::fadeTo(kHalfPulse, kFullGlow)}));
+}
+
+void PulseButton(CBonusNode& button) {
+    if (button.IsActionDone())
+        button.Run(
+            engine::act::sequence({button.ScaleAction(kHalfPulse, kShrunkButton), button.ScaleAction(kHalfPulse, 1)}));
+}
 
 } // namespace
 
@@ -120,7 +136,9 @@ void CSlotOltrameshBonus::Play(float dt) {
         m_nState = kState_Idle;
         break;
     case kState_Idle:
-        if (!m_pressButton)
+        if (m_pressButton)
+            PulseButton(m_pressButton);
+        else
             SpinButtonCallback();
         break;
     case kState_AnimWaitEnter:
@@ -160,8 +178,7 @@ void CSlotOltrameshBonus::OfferSpin() {
     m_pressButton.SetEnabled(true);
     m_pressButton.Show();
     m_pressButton.SetScale(1);
-    m_pressButton.Run(engine::act::forever(engine::act::sequence(
-        {m_pressButton.ScaleAction(kHalfPulse, kShrunkButton), m_pressButton.ScaleAction(kHalfPulse, 1)})));
+    PulseButton(m_pressButton);
 }
 
 void CSlotOltrameshBonus::SpinButtonCallback() {
@@ -174,6 +191,10 @@ void CSlotOltrameshBonus::SpinButtonCallback() {
 }
 
 void CSlotOltrameshBonus::TurnRings(float dt) {
+    for (SColourNodes& colour : m_colours) {
+        if (colour.glow.IsVisible())
+            PulseGlow(colour.glow);
+    }
     m_sinceTick += std::min(dt, kTickSeconds);
     if (m_sinceTick <= kTickSeconds)
         return;
@@ -190,12 +211,8 @@ void CSlotOltrameshBonus::TurnRings(float dt) {
 }
 
 void CSlotOltrameshBonus::Light(SColourNodes& colour) {
-    if (!colour.glow.IsVisible()) {
-        colour.glow.Show();
-        colour.glow.SetOpacity(255);
-        colour.glow.Run(engine::act::forever(
-            engine::act::sequence({engine::act::fadeTo(kHalfPulse, kDimGlow), engine::act::fadeTo(kHalfPulse, 255)})));
-    }
+    colour.glow.Show();
+    PulseGlow(colour.glow);
     colour.marks[colour.marksLit++].Show();
     PlaySound(kStopSound);
 }
