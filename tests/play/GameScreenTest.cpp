@@ -8,6 +8,7 @@
 #include "game/GameState.h"
 #include "game/rules/Gamble.h"
 #include "game/rules/LevelPrize.h"
+#include "shell/SceneFactory.h"
 #include "state/Globals.h"
 
 namespace {
@@ -294,6 +295,52 @@ TEST_F(GameScreen, AnEmptyPurseIsOfferedTheStoreAndThenAVideoUpToTheDaysCap) {
     }
 }
 
+TEST_F(GameScreen, AVideoThatFailsOrIsClosedEarlyPaysNothing) {
+    Enter(1, 100);
+    for (const auto& [result, text] : {std::pair(&g_bIncentivizedAdError, "TRY AGAIN LATER"),
+                                       std::pair(&g_bIncentivizedAdCancelled, "YOU MUST WATCH THE AD")}) {
+        Press("spin");
+        Await(kState_BuyCoinsPopup);
+        Press("btn_x");
+        Await(kState_WatchVideoPopup);
+        Press("okay");
+        Await(kState_WatchVideo);
+        *result = true;
+        Await(kState_WatchVideoWait);
+        EXPECT_TRUE(stage::Shows(text));
+        Press("okay");
+        Await(kState_Idle);
+        EXPECT_EQ(g_nCreditsAvailable, 100u);
+    }
+}
+
+TEST_F(GameScreen, TheSaleClockRunsOnlyWithinItsHoursAndWithoutAnotherSale) {
+    Enter(1);
+    const struct {
+        std::uint64_t age;
+        eSaleType sale;
+        const char* clock;
+    } cases[] = {
+        {600, kSale_None, "03:50:00"}, {14400, kSale_None, "00:00:00"}, {14401, kSale_None}, {600, kSale_Double}};
+    for (const auto& [age, sale, clock] : cases) {
+        g_eSaleType = sale;
+        g_dwTimedSaleTimer = GetTimeInSeconds() - age;
+        Game().Step(0);
+        EXPECT_EQ(g_bTimedSale, clock != nullptr) << age;
+        EXPECT_EQ(stage::Shows(clock ? clock : ":00"), clock != nullptr) << age;
+    }
+}
+
+TEST_F(GameScreen, APayTableThatCannotBeBuiltLeadsBackToIdle) {
+    Enter(1);
+    RegisterScene(kScene_MaldoraviHelp, [] { return nullptr; });
+    Press("menu");
+    Press("btn_pay");
+    Await(kState_ErrorMessage);
+    Await(kState_Idle);
+    EXPECT_TRUE(stage::Offers("spin"));
+}
+
 TEST_F(GameScreen, WindowsWhoseArtIsMissingAreSkippedAndStillPay) {
     m_expectsMissingFiles = true;
     Enter(1);
@@ -344,6 +391,23 @@ TEST_F(GameScreen, LeavingKeepsAWinThatIsShownOrHalfCounted) {
     }
 }
 
+TEST_F(GameScreen, GoingToTheBackgroundSavesAnUncountedWinAndComingBackPaysItOnce) {
+    Enter(kQuietLevel);
+    SpinToWin();
+    Await(kState_Pay);
+    const std::uint64_t expected = g_nCreditsAvailable + g_nGameWin;
+
+    for (eGameState state : {kState_Pay, kState_CountWin}) {
+        Await(state);
+        Game().Frames(12);
+        Game().Background();
+        EXPECT_EQ(g_nCreditsAvailable, expected) << state;
+        Game().Foreground();
+    }
+    Await(kState_CycleWins);
+    EXPECT_EQ(g_nCreditsAvailable, expected);
+}
+
 TEST_F(GameScreen, LeavingADoubleUpSettlesEvenTheGuessWhoseCardIsTurning) {
     for (bool right : {true, false}) {
         Enter(kQuietLevel);
@@ -352,6 +416,9 @@ TEST_F(GameScreen, LeavingADoubleUpSettlesEvenTheGuessWhoseCardIsTurning) {
             right ? g_nCreditsAvailable + g_nLastCreditsWon : g_nCreditsAvailable - g_nLastCreditsWon;
         Press(red == right ? "red" : "black");
         Await(kState_DoubleUpShowCard);
+        Game().Background();
+        EXPECT_EQ(g_nCreditsAvailable, expected) << right;
+        Game().Foreground();
         Game().Back();
         Game().Frames(10);
         EXPECT_EQ(g_nCreditsAvailable, expected) << right;

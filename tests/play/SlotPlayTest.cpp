@@ -5,6 +5,7 @@
 #include "framework/core/JovString.h"
 #include "framework/slots/JovWinEvaluation.h"
 #include "game/GameState.h"
+#include "game/rules/Wands.h"
 #include "game/slot/IdleFeatures.h"
 #include "game/slot/WinRules.h"
 #include "machines/SlotMachine.h"
@@ -98,15 +99,15 @@ protected:
         Game().Tap(buttons.front().centre);
     }
 
-    // Loses, with a jackpot piece as consolation.
-    void SpinForJackpotPiece() {
-        for (int spin = 0; spin < 500 && stage::State() != kState_FeatureBigWin; ++spin) {
+    // Loses until the consolation is the one with that state. A jackpot piece is then the last one missing.
+    void SpinForFeature(eGameState feature) {
+        for (int spin = 0; spin < 500 && stage::State() != feature; ++spin) {
             g_nBigWinCount = {kJackpotPieces - 1};
             g_nNoWinCount = 8;
             Spin(WinsNothing);
-            Game().Until([] { return IsIdle() || stage::State() == kState_FeatureBigWin; });
+            Game().Until([&] { return IsIdle() || stage::State() == feature; });
         }
-        ASSERT_EQ(stage::State(), kState_FeatureBigWin);
+        ASSERT_EQ(stage::State(), feature);
     }
 
     eGameScene m_machine = kScene_None;
@@ -175,6 +176,17 @@ TEST_F(SlotPlay, FreeSpinsCostNothingPayTripleAndEarnNoExperience) {
     EXPECT_TRUE(stage::Shows(FormatCredits(won, false)));
     EXPECT_EQ(g_nCreditsAvailable, kBalance - g_nCreditsBet + trigger + won);
     EXPECT_EQ(g_nExperience, experience);
+}
+
+TEST_F(SlotPlay, AWandsTabComesBackAfterTheFreeSpinIntro) {
+    Enter();
+    SetActiveWand(kBooster_DoubleWinnings);
+    ASSERT_TRUE(Game().Open(m_machine) && Game().UntilState(kState_Idle));
+    Spin([] { return WinsFreeSpins() && !WinsBonus(); });
+    ASSERT_TRUE(Game().UntilState(kState_FreePlayIdle, 36000));
+    EXPECT_FALSE(stage::Shows("ALL PAYS 2X"));
+    ASSERT_TRUE(Game().UntilState(kState_Play));
+    EXPECT_TRUE(stage::Shows("ALL PAYS 6X"));
 }
 
 TEST_F(SlotPlay, TheThirdLosingFreeSpinIsTurnedIntoAWin) {
@@ -264,7 +276,7 @@ TEST_F(SlotPlay, LeavingKeepsAnEvaluatedWinButForfeitsASpinningBet) {
 
 TEST_F(SlotPlay, TheLastPiecePaysTheJackpotAndGivesTheReelsBack) {
     Enter();
-    SpinForJackpotPiece();
+    SpinForFeature(kState_FeatureBigWin);
     const auto swapped = stage::Grid();
     g_nBigWins = {1234567};
     const std::uint64_t before = g_nCreditsAvailable;
@@ -282,12 +294,29 @@ TEST_F(SlotPlay, TheLastPiecePaysTheJackpotAndGivesTheReelsBack) {
 
 TEST_F(SlotPlay, LeavingBeforeTheJackpotIsCountedKeepsIt) {
     Enter();
-    SpinForJackpotPiece();
+    SpinForFeature(kState_FeatureBigWin);
     g_nBigWins = {1234567};
     const std::uint64_t before = g_nCreditsAvailable;
     Game().Back();
     EXPECT_EQ(g_nCreditsAvailable, before + 12345);
     EXPECT_EQ(GetJackpot(), 0u);
+}
+
+TEST_F(SlotPlay, ALevelReachedByBonusExperienceGivesItsWandEvenToAPlayerWhoLeaves) {
+    Enter();
+    for (bool leaves : {false, true}) {
+        ASSERT_TRUE(Game().Open(m_machine) && Game().UntilState(kState_Idle));
+        SpinForFeature(kState_FeatureExperienceEnter);
+        g_nExperience = GetExperienceForLevel(2) * kHundredths - 1;
+        g_bReachedMaxLevel = false;
+        g_nNumWandsOwned = 0;
+
+        ASSERT_TRUE(Game().UntilState(leaves ? kState_SymbolSwapOut : kState_LevelUpPopup));
+        Game().Back();
+        EXPECT_EQ(g_nNumWandsOwned, 1) << leaves;
+        g_nExperience = GetExperienceForLevel(kMaxLevel) * kHundredths;
+        Game().Frames(10);
+    }
 }
 
 TEST_F(SlotPlay, MissingSymbolArtFailsTheMachineButAMissingSoundDoesNot) {

@@ -95,6 +95,7 @@ void CGameBase::onExit() {
 }
 
 void CGameBase::update(float dt) {
+    TakeBackAdvance();
     AdvanceServerClock(dt);
     m_fFrameTime = dt;
 

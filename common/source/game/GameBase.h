@@ -38,6 +38,7 @@ public:
     void update(float dt) override;
     void touchEnded(const engine::Touch& touch) override;
     void backKeyPressed() override;
+    void PayRest() override;
 
     int ScreenId() const override;
     int State() const override { return m_eState; }
@@ -306,6 +307,7 @@ private:
     void SetLineBetStep(int denomIndex);
     void SetMuted(bool muted);
     void LeaveForLobby();
+    void TakeBackAdvance();
     // Hands back to the step that follows a play's experience.
     void ResumeAfterPresentation();
 
@@ -372,5 +374,6 @@ private:
     bool m_prizeWandUnpaid = false;
     SLevelPrize m_levelPrize;
 
+    std::int64_t m_advance = 0; // in the balance only while the app is in the background
     float m_fStatusTimer = 0;
 };

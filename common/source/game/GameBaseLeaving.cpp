@@ -1,6 +1,7 @@
-// The ways out of a game screen: the lobby, the store and the pay table.
+// The ways out of a game screen: the lobby, the background, the store and the pay table.
 #include "game/GameBase.h"
 
+#include "game/DoubleUp.h"
 #include "shell/SceneChange.h"
 #include "shell/SceneChangeBlack.h"
 #include "shell/SceneFactory.h"
@@ -31,6 +32,7 @@ void CGameBase::LeaveForLobby() {
     if (!loading)
         return;
 
+    TakeBackAdvance();
     SettleWinnings();
     ReplaceScene(loading);
     m_eState = kState_GameExitWait;
@@ -42,6 +44,19 @@ void CGameBase::SettleWinnings() {
     if (m_doubleUp)
         SettleDoubleUp();
     SettleLevelUp();
+}
+
+// The saved balance holds what is still to be counted. If the player comes back, the count goes on where it was.
+void CGameBase::PayRest() {
+    TakeBackAdvance();
+    m_advance = static_cast<std::int64_t>(g_nGameWin + m_unpaidPrize);
+    if (m_doubleUp)
+        m_advance += static_cast<std::int64_t>(m_doubleUp->Total()) - static_cast<std::int64_t>(g_nLastCreditsWon);
+    g_nCreditsAvailable += m_advance;
+}
+
+void CGameBase::TakeBackAdvance() {
+    g_nCreditsAvailable -= std::exchange(m_advance, 0);
 }
 
 void CGameBase::BuyButtonCallback(engine::MenuItem*) {

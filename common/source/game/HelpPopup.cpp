@@ -28,6 +28,7 @@ void CHelpPopup::Show(engine::Node& screen, eHelpPopup popup) {
     Hide();
     m_picture = AddSprite(&screen, AppImage(art),
                           {g_nHelpPopupsX[popup], g_nHelpPopupsY[popup], kTopLeft, 1, kGameZ_HelpPopup});
+    m_bHelpShown = true;
     m_fHelpTimer = 0;
     PlayCommonSound(kCommonSound_LockedMachine);
 }
@@ -38,7 +39,7 @@ void CHelpPopup::ShowIfDue(engine::Node& screen, eHelpPopup popup) {
 }
 
 void CHelpPopup::Hide() {
-    if (!m_picture)
+    if (!std::exchange(m_bHelpShown, false))
         return;
     Remove(m_picture);
     JovPurgeData(kJovPurge_All);

@@ -17,11 +17,12 @@ public:
     // For the pop-ups that a player sees only once.
     void ShowIfDue(engine::Node& screen, eHelpPopup popup);
     void Hide();
-    bool IsShown() const { return m_picture != nullptr; }
+    bool IsShown() const { return m_bHelpShown; }
 
     void Update(float dt);
 
 private:
     engine::Node* m_picture = nullptr;
+    bool m_bHelpShown = false;
     float m_fHelpTimer = 0;
 };
