@@ -1,0 +1,31 @@
+// The local cloud behind a line that fails at random: errors, nonsense, and answers that are cut short or broken off.
+#pragma once
+
+#include "host/desktop/cloud/LocalCloud.h"
+
+#include <random>
+#include <thread>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+class CFlakyCloud {
+public:
+    explicit CFlakyCloud(unsigned seed);
+    ~CFlakyCloud();
+
+    const std::string& GetUrl() const { return m_url; }
+
+private:
+    void Answer(const httplib::Request& request, httplib::Response& response);
+    std::string AskCloud(const httplib::Request& request, int& status) const;
+
+    CLocalCloud m_cloud;
+    std::unique_ptr<httplib::Server> m_line;
+    std::string m_url;
+    std::mt19937 m_chance;
+    std::thread m_thread;
+};
