@@ -1,6 +1,8 @@
 // The pick bonuses that have rules of their own.
 #include "../PlayTest.h"
+#include "framework/core/JovString.h"
 #include "game/GameState.h"
+#include "machines/berenquist/SlotBerenquist.h"
 #include "machines/gandrowe/SlotGandrowe.h"
 #include "machines/moldravin/SlotMoldravin.h"
 #include "machines/pashmiri/SlotPashmiri.h"
@@ -9,7 +11,7 @@
 #include "machines/tovinder/SlotTovinder.h"
 #include "shell/SceneFactory.h"
 #include "shell/Transitions.h"
-#include "state/PlayState.h"
+#include "state/Globals.h"
 
 #include <set>
 
@@ -128,6 +130,18 @@ TEST_F(PickReveals, PashmirisSpellsChangeOnlyThePickedAndOutlastTheBoard) {
     EXPECT_TRUE(Shown("carriage").empty());
     ASSERT_EQ(Shown("horse").size(), 1u);
     EXPECT_EQ(Shown("horse")[0]->position(), ToScreen({292, 484}));
+}
+
+TEST_F(PickReveals, BerenquistIsPlayedToItsEndWithoutItsBackground) {
+    m_expectsMissingFiles = true;
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sBQ_Machine, 5));
+    JovStrCopy(g_szGameImageResDir, "lost");
+    ASSERT_TRUE(ReplaceScene(SceneClassFactory(g_sBQ_Machine.BonusScene())));
+    Game().Frames(240);
+    ASSERT_TRUE(Shown("background").empty());
+    for (int dreidel = 0; dreidel < Bonus().Plan().picks; ++dreidel)
+        Pick(dreidel, 5);
+    EXPECT_TRUE(Game().Until([] { return Bonus().Phase() == CBonusScreen::kPhase_Outro; }));
 }
 
 TEST_F(PickReveals, TovindersPicksGrowWithTheBonusSymbolsAndStayWithinTheEggs) {
