@@ -49,6 +49,7 @@ void CJovHttpClient::send(CJovHttpRequest* request) {
         return;
     if (request->m_type == kJovHttp_GetFile)
         request->m_file.reset(std::fopen(request->m_filePath.c_str(), "wb"));
+    request->m_timeouts = m_timeouts;
     m_pending.emplace_back(new CJovHttpResponse(request));
     m_worker->Enqueue(*m_pending.back());
     engine::Scheduler::shared().add(this);

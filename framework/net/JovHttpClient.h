@@ -19,6 +19,9 @@ public:
     // Every request is answered, also one that cannot be performed. Only http and https are spoken.
     void send(CJovHttpRequest* request);
 
+    // For the requests sent from now on.
+    void setTimeouts(SJovHttpTimeouts timeouts) { m_timeouts = timeouts; }
+
     // Whether a request has been sent whose answer has not been handed out.
     bool hasPendingRequests() const { return !m_pending.empty(); }
     // Blocks until every transfer has ended. The answers still come one a frame.
@@ -34,6 +37,8 @@ private:
 
     void update(float dt) override { dispatchResponseCallbacks(dt); }
     static void stopWorkerAtExit();
+
+    SJovHttpTimeouts m_timeouts;
 
     // In the order of sending. The worker fills the responses in but holds no reference, so it must go first.
     std::deque<engine::RefPtr<CJovHttpResponse>> m_pending;

@@ -24,6 +24,11 @@ enum eJovHttpRequestType {
     kJovHttp_Unknown = 5,
 };
 
+struct SJovHttpTimeouts {
+    int connectSeconds = 30;
+    int totalSeconds = 180;
+};
+
 class CJovHttpRequest : public engine::Ref {
 public:
     eJovHttpRequestType m_type = kJovHttp_Unknown;
@@ -31,7 +36,8 @@ public:
     std::vector<char> m_body;
     std::vector<std::string> m_headers; // whole lines: name, colon, value
     std::string m_filePath;
-    JovFileHandle m_file; // opened by the client, and closed before the answer is handed out
+    JovFileHandle m_file;        // opened by the client, and closed before the answer is handed out
+    SJovHttpTimeouts m_timeouts; // the client's, when it was sent
 
     // The requester's own values, carried back untouched.
     std::string m_tag;

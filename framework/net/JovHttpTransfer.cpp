@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr long kConnectTimeoutSeconds = 30;
-constexpr long kTotalTimeoutSeconds = 180;
 constexpr char kProtocols[] = "http,https";
 
 using Writer = size_t (*)(char* bytes, size_t size, size_t count, void* sink);
@@ -61,8 +59,9 @@ private:
     }
 
     bool SetLimits() {
-        return Set(CURLOPT_ERRORBUFFER, m_error) && Set(CURLOPT_TIMEOUT, kTotalTimeoutSeconds) &&
-               Set(CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds) && Set(CURLOPT_SSL_VERIFYPEER, 1L) &&
+        const SJovHttpTimeouts& timeouts = m_request->m_timeouts;
+        return Set(CURLOPT_ERRORBUFFER, m_error) && Set(CURLOPT_TIMEOUT, long{timeouts.totalSeconds}) &&
+               Set(CURLOPT_CONNECTTIMEOUT, long{timeouts.connectSeconds}) && Set(CURLOPT_SSL_VERIFYPEER, 1L) &&
                Set(CURLOPT_SSL_VERIFYHOST, 2L) && Set(CURLOPT_NOSIGNAL, 1L) && Set(CURLOPT_PROTOCOLS_STR, kProtocols) &&
                Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
     }

@@ -1,4 +1,5 @@
 #include "LobbyTest.h"
+#include "framework/bridges/JovStore.h"
 #include "framework/core/JovFile.h"
 #include "framework/net/JovHttpClient.h"
 #include "services/AppceleratorWrapper.h"
@@ -79,6 +80,12 @@ protected:
                         {kUpdateFile, "version,1\n" + update},
                         {"news.png", picture.empty() ? ReadPicture() : picture}});
     }
+
+    // A reminder leads to any state that its opener names.
+    void GoToState(eMenuState state) {
+        Lobby().ShowNagPopup(kMenuPopup_Locked, state);
+        ASSERT_TRUE(Game().Press("btn_x"));
+    }
 };
 
 } // namespace
@@ -103,11 +110,13 @@ TEST_P(LobbyBadCloud, TheLobbyStillComesUpAndNothingIsLost) {
                         {"kq_and_pkg.txt", "kq.zip,zip,assets/kq"},
                         {"kq.zip", garbage}});
     }
-    if (fault == eFault::Hangs) {
-        // The lobby gives up on the time and the status by itself; other files end with their transfer.
-        const bool givesUp = step == kMenuState_CheckServerTimeEnter || step == kMenuState_CheckOnlineStatusEnter;
-        EXPECT_EQ(Game().UntilState(kMenuState_ShowFirstTimeSale, 30 * kSecond), givesUp);
+    // The lobby gives up on the time and the status by itself; the other files end on the transfer's time-out.
+    const bool givesUp = step == kMenuState_CheckServerTimeEnter || step == kMenuState_CheckOnlineStatusEnter;
+    if (fault == eFault::Hangs && givesUp) {
+        EXPECT_TRUE(Game().UntilState(kMenuState_ShowFirstTimeSale, 30 * kSecond));
         cloud.LetGo();
+    } else if (fault == eFault::Hangs) {
+        CJovHttpClient::getInstance()->setTimeouts({.totalSeconds = 1});
     }
 
     if (downloading) {
@@ -153,6 +162,37 @@ TEST_F(LobbyStartup, AnnouncementsFollowOneAnotherAndEndAtTheDoors) {
     EXPECT_TRUE(stage::Shows("4,250.00") && stage::Shows("2x Coin Sale"));
 }
 
+TEST_F(LobbyStartup, TheNetworkMessagesLeadOnToTheDoors) {
+    StartAtDoors();
+    for (const auto& [state, text] : {std::pair{kMenuState_NotOnlinePopupEnter, "Could not connect to servers."},
+                                      std::pair{kMenuState_NoInternetPopupEnter, "use Wi-Fi to access Internet"}}) {
+        GoToState(state);
+        EXPECT_TRUE(stage::Shows(text));
+        EXPECT_EQ(stage::Buttons().size(), 1u);
+        ASSERT_TRUE(Game().Press("window_back"));
+        ASSERT_TRUE(Reaches(kMenuState_RewardBonusExit));
+        ASSERT_TRUE(Reaches(kMenuState_MainLobby));
+    }
+    GoToState(kMenuState_ErrorMessageEnter);
+    EXPECT_TRUE(Reaches(kMenuState_ErrorWait, 2));
+}
+
+TEST_F(LobbyStartup, ANewDataBuildIsSavedAndAPurchaseIsThankedForOnce) {
+    Launch();
+    ASSERT_TRUE(Reaches(kMenuState_CheckForUpdateExit));
+    std::filesystem::remove(m_documents.Path("ud.dat"));
+    g_pAppcelerator->m_nDataBuild = 7;
+    CJovStore::m_nTransactionStatus = kJovPurchase_Purchased;
+
+    ASSERT_TRUE(Reaches(kMenuState_DisplayPurchaseMessage));
+    EXPECT_EQ(g_nDataBuildNum, 7);
+    EXPECT_TRUE(m_documents.Has("ud.dat"));
+    EXPECT_TRUE(stage::Shows("Product purchased."));
+    EXPECT_EQ(CJovStore::m_nTransactionStatus, kJovPurchase_Waiting);
+    ASSERT_TRUE(Game().Press("window_back"));
+    EXPECT_TRUE(Reaches(kMenuState_ShowFirstTimeSale));
+}
+
 TEST_F(LobbyStartup, AForcedUpdateCannotBeClosed) {
     StartWithCloud("", "software,forced,99999\n");
     ASSERT_TRUE(Reaches(kMenuState_Idle));
@@ -173,8 +213,7 @@ TEST_F(LobbyStartup, ANewsLinkOpensOnlyWhenItIsAWebAddress) {
     g_nLastNewsNum = 0;
     std::strcpy(g_pAppcelerator->m_szNewsLink, "file:///etc/passwd");
     Lobby().HideNagPopup();
-    Lobby().ShowNagPopup(kMenuPopup_Locked, kMenuState_ShowNewsPopupEnter);
-    ASSERT_TRUE(Game().Press("btn_x"));
+    GoToState(kMenuState_ShowNewsPopupEnter);
     ASSERT_TRUE(Game().Press("btn_go"));
     EXPECT_EQ(stage::State(), kMenuState_ShowNewsPopupExit);
 }

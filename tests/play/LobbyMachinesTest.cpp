@@ -1,6 +1,9 @@
 #include "LobbyTest.h"
+#include "framework/core/JovFile.h"
 #include "lobby/menu/SpaceSaver.h"
 #include "platform/engine/Input.h"
+
+#include <cstring>
 
 using LobbyMachines = CLobbyTest;
 
@@ -92,6 +95,28 @@ TEST_F(LobbyMachines, ADragReleasedBeyondTheFirstPageSnapsBack) {
 
     g_dwSelfPromoPopupTime = 0; // a reminder waits while the pages scroll
     EXPECT_TRUE(Game().Until([] { return stage::Offers("btn_x"); }));
+}
+
+TEST_F(LobbyMachines, BuildingStopsAtAMissingPictureAndTheRestStillPlays) {
+    namespace fs = std::filesystem;
+
+    m_expectsMissingFiles = true;
+    StartAtDoors();
+    const fs::path images = m_documents.Path("../images");
+    fs::copy(fs::path(CJovFile::GetFileWithResPath(AppImage("ui_machine.png").c_str())).parent_path(), images,
+             fs::copy_options::recursive);
+    ASSERT_TRUE(fs::remove(images / "logos/machine_logo_kq.png") && fs::remove(images / "ui_xp_bar_mid.png"));
+    std::strcpy(g_szAppImageResDir, images.c_str());
+
+    EnterMiddleDoor();
+    EXPECT_THAT(stage::Buttons(), testing::IsEmpty());
+    EXPECT_EQ(PageOffset(Lobby(), kKobbel), 0);
+    EXPECT_EQ(PageOffset(Lobby(), kKobbel + 1), -1);
+    Game().Back();
+    ASSERT_TRUE(Reaches(kMenuState_MainLobby));
+    EnterMiddleDoor();
+    TapMachine(0);
+    EXPECT_TRUE(Reaches(kMenuState_LoadGameSndWait));
 }
 
 TEST_F(LobbyMachines, TheUnlockBoxSpendsACreditOnlyWhenOkayed) {

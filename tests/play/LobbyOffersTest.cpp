@@ -1,8 +1,11 @@
 #include "LobbyTest.h"
+#include "lobby/Sharing.h"
+#include "lobby/extras/SceneInbox.h"
 #include "lobby/menu/UpdateCheck.h"
 #include "services/AppceleratorWrapper.h"
 #include "services/SelfPromo.h"
 #include "state/Gifts.h"
+#include "tests/support/FakeHost.h"
 
 using LobbyOffers = CLobbyTest;
 
@@ -115,6 +118,27 @@ TEST_F(LobbyOffers, TheClockRunsOnceAFrameUnderTheShareLayer) {
     ASSERT_TRUE(Game().Press("btn_x"));
     ASSERT_TRUE(Reaches(kMenuState_MainLobby));
     EXPECT_FALSE(stage::Offers("btn_twitter"));
+}
+
+TEST_F(LobbyOffers, SharingClosesTheReminderAndHandsTheStorePageToTheHost) {
+    using testing::Contains, testing::HasSubstr;
+
+    StartAtDoors();
+    CFakeHost host;
+    for (const auto& [button, call] : {std::pair{"btn_twitter", "SendTwitter(Zendara brings"},
+                                       std::pair{"btn_email", "SendEmail(Come play Zendara, Check out"}}) {
+        Lobby().ShowNagPopup(kMenuPopup_Share, kMenuState_MainLobby);
+        ASSERT_TRUE(Game().Press(button));
+        EXPECT_TRUE(stage::Offers("btn_buy"));
+        EXPECT_THAT(host.TakeCalls(), AllOf(Contains(HasSubstr("(Share, Share, ")),
+                                            Contains(AllOf(HasSubstr(call), HasSubstr(GetStorePageAddress())))));
+    }
+}
+
+TEST_F(LobbyOffers, TheInboxOpensOnRequest) {
+    StartAtDoors();
+    Lobby().InboxCallback(nullptr);
+    EXPECT_TRUE(Game().Until([] { return dynamic_cast<CSceneInbox*>(CScreen::Running()) != nullptr; }));
 }
 
 TEST_F(LobbyOffers, GiftsAreCountedOnceOnTheBadge) {

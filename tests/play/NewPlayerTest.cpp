@@ -1,9 +1,11 @@
 // A new player's first visit, by touches alone, from an empty data folder.
 #include "LobbyTest.h"
+#include "framework/core/JovString.h"
 #include "game/GameState.h"
 #include "lobby/menu/SpaceSaver.h"
 #include "platform/engine/Director.h"
-#include "state/Settings.h"
+
+#include <rapidjson/document.h>
 
 namespace {
 
@@ -70,6 +72,25 @@ protected:
         }
         ASSERT_TRUE(Reaches(kMenuState_MainLobby));
     }
+
+    void Quit() {
+        Game().Back();
+        EXPECT_TRUE(engine::Director::shared().hasEnded());
+        Shutdown();
+    }
+
+    // Launches the game again, offline and as a process of its own, and answers its report on the script's last line.
+    rapidjson::Document Relaunch(const std::string& script) {
+        m_documents.Write("../script", script);
+        const std::string command = JovFormat("'%s' --offline --data '%s' < '%s'", ZENDARA_DRIVE, m_dataFolder.c_str(),
+                                              m_documents.Path("../script").c_str());
+        FILE* answers = popen(command.c_str(), "r");
+        rapidjson::Document answer;
+        for (char line[16384]; std::fgets(line, sizeof line, answers);)
+            EXPECT_TRUE(answer.Parse(line)["ok"].GetBool()) << line;
+        EXPECT_EQ(pclose(answers), 0);
+        return answer;
+    }
 };
 
 } // namespace
@@ -103,13 +124,32 @@ TEST_F(NewPlayer, PlaysCollectsBuysUnlocksDownloadsAndFindsItAllSaved) {
     GoBackTo(kMenuState_GamesMenu);
     GoBackTo(kMenuState_MainLobby);
     const std::uint64_t credits = g_nCreditsAvailable;
-    Game().Back();
-    EXPECT_TRUE(engine::Director::shared().hasEnded());
+    const std::uint64_t experience = g_nExperience;
+    Quit();
 
-    ResetGlobalData(false);
-    LoadPlayer();
-    EXPECT_EQ(g_nCreditsAvailable, credits);
-    EXPECT_EQ(GetLevel(), 3);
-    EXPECT_FALSE(g_sGameInfo[kKobbel].locked);
-    EXPECT_TRUE(g_sGameInfo[kKobbel].installed && IsOnDevice(g_sGameInfo[kKobbel]));
+    // Without a network, Kobbel opens only if it is still unlocked and on the device.
+    const rapidjson::Document next =
+        Relaunch(JovFormat("until state %d 3600\ntap 512 384\nuntil state %d 60\ntap 512 234\nuntil screen %d 3600\n",
+                           kMenuState_MainLobby, kMenuState_GamesMenu, kScene_KobbelGame));
+    ASSERT_TRUE(next.IsObject());
+    EXPECT_EQ(next["credits"].GetUint64(), credits);
+    EXPECT_EQ(next["experience"].GetUint64(), experience);
+    EXPECT_EQ(next["level"].GetInt(), 3);
+    EXPECT_TRUE(next["missing"].Empty());
+}
+
+TEST_F(NewPlayer, PlaysOfflineAndFindsItSaved) {
+    ASSERT_NO_FATAL_FAILURE(StartAtSlots({.game = {.offline = true, .opensAddresses = false}}));
+    OpenMachine(kMaldoravi);
+    PlayUntil([] { return g_nExperience > 0; });
+    GoBackTo(kMenuState_GamesMenu);
+    GoBackTo(kMenuState_MainLobby);
+    const std::uint64_t credits = g_nCreditsAvailable;
+    const std::uint64_t experience = g_nExperience;
+    Quit();
+
+    const rapidjson::Document next = Relaunch(JovFormat("until screen %d 3600\n", kScene_Lobby));
+    ASSERT_TRUE(next.IsObject());
+    EXPECT_EQ(next["credits"].GetUint64(), credits);
+    EXPECT_EQ(next["experience"].GetUint64(), experience);
 }

@@ -20,6 +20,9 @@ protected:
 
     CDriver& Game() { return *m_driver; }
 
+    /// Ends the game without saving, and gives its data folder free.
+    void Shutdown() { m_driver.reset(); }
+
     void TearDown() override {
         if (!m_expectsMissingFiles) {
             const std::span<const std::string> missing = engine::files::missing();

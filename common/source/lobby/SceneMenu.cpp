@@ -64,8 +64,8 @@ void CSceneMenu::onExit() {
     unscheduleUpdate();
     disableTouches();
     m_sounds.Destroy();
-    DestroyMainLobby();
     DestroyGamesMenu();
+    DestroyMainLobby();
     CScreen::onExit();
 }
 

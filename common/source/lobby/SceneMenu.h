@@ -212,8 +212,11 @@ private:
     bool ShowGenericPopup(const std::string& picture, bool withLink, Handler handler);
     void HideGenericPopup();
     bool ShowNewsPopup(const char* picture, const char* link);
+    void HideNewsPopup() { HideGenericPopup(); }
     bool ShowPreviewPopup(const char* picture);
+    void HidePreviewPopup() { HideGenericPopup(); }
     bool ShowOneTimeUnlockMachinePopup();
+    void HideOneTimeUnlockMachinePopup() { HideGenericPopup(); }
     void UpdatePreviewLock();
 
     // Reminders.

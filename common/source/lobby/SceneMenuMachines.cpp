@@ -100,19 +100,22 @@ void CSceneMenu::OnStateLoadGameSndWait() {
 }
 
 void CSceneMenu::CreateUnlockMachineMessageBox() {
-    const sGameInfo* game = GetMachine(m_unlockBoxMachine);
-    m_messageBox.Open(this);
-    m_messageBox.AddWindow(AppImage("ui_generic_window_big_blue.png"), {kDesignCentreX, kDesignCentreY, kCentre, 1.2f});
-    SetColor(m_messageBox.AddLabel(JovFormat("Unlock %s?", game ? game->title : "machine"), "futura_gold_bold_64.fnt",
-                                   {kDesignCentreX, 192}),
-             kTextYellow);
-    const char* features = GetMachineInfoText(m_unlockBoxMachine);
-    m_messageBox.AddLabel(JovFormat("%s\nAre you sure you want to unlock this machine?", features ? features : ""),
-                          "hatten_40_white_stroke_black.fnt", {kDesignCentreX, kDesignCentreY});
-    m_messageBox.AddButton("okay", {350, 544, kTopCentre}, Call(&CSceneMenu::UnlockMachineOkayButtonCallback));
-    m_messageBox.AddButton("back", {674, 544, kTopCentre}, Call(&CSceneMenu::UnlockMachineBackButtonCallback));
     DisableAllButtons();
     m_state = kMenuState_UnlockBox;
+
+    const sGameInfo* game = GetMachine(m_unlockBoxMachine);
+    const char* features = GetMachineInfoText(m_unlockBoxMachine);
+    const std::string title = JovFormat("Unlock %s?", game ? game->title : "machine");
+    const std::string text = JovFormat("%s\nAre you sure you want to unlock this machine?", features ? features : "");
+
+    m_messageBox.Open(this);
+    if (m_messageBox.AddWindow(AppImage("ui_generic_window_big_blue.png"),
+                               {kDesignCentreX, kDesignCentreY, kCentre, 1.2f}))
+        SetColor(m_messageBox.AddLabel(title, "futura_gold_bold_64.fnt", {kDesignCentreX, 192}), kTextYellow);
+    if (m_messageBox.IsComplete() &&
+        m_messageBox.AddLabel(text, "hatten_40_white_stroke_black.fnt", {kDesignCentreX, kDesignCentreY}) &&
+        m_messageBox.AddButton("okay", {350, 544, kTopCentre}, Call(&CSceneMenu::UnlockMachineOkayButtonCallback)))
+        m_messageBox.AddButton("back", {674, 544, kTopCentre}, Call(&CSceneMenu::UnlockMachineBackButtonCallback));
 }
 
 void CSceneMenu::UnlockMachineOkayButtonCallback(Sender) {

@@ -21,13 +21,14 @@ constexpr int kLargestHalfHeight = 364;
 
 bool CSceneMenu::CreateMessageBox(const char* title, const char* text, eMenuState nextState) {
     m_messageBox.Open(this);
-    m_messageBox.AddWindow(AppImage("ui_generic_window.png"), {kDesignCentreX, kDesignCentreY, kCentre, 1.1f});
-    m_messageBox.AddLabel(title, "hatten_white_48.fnt", {kDesignCentreX, 285});
-    m_messageBox.AddLabel(text, "hatten_white_42.fnt", {kDesignCentreX, 345});
+    if (!m_messageBox.AddWindow(AppImage("ui_generic_window.png"), {kDesignCentreX, kDesignCentreY, kCentre, 1.1f}) ||
+        !m_messageBox.AddLabel(title, "hatten_white_48.fnt", {kDesignCentreX, 285}) ||
+        !m_messageBox.AddLabel(text, "hatten_white_42.fnt", {kDesignCentreX, 345}))
+        return false;
     m_messageBox.AddButton("window_back", {kDesignCentreX, 450, kTopCentre},
                            Call(&CSceneMenu::MsgBoxOkayButtonCallback));
     m_messageBoxNextState = nextState;
-    return m_messageBox.IsComplete();
+    return true;
 }
 
 void CSceneMenu::MsgBoxOkayButtonCallback(Sender) {
@@ -72,7 +73,7 @@ void CSceneMenu::CloseNewsPopupCallback(Sender sender) {
     PlayCommonSound(kCommonSound_GenericButton);
     if (sender->tag() != kLinkTag && sender->tag() != kCloseTag)
         return;
-    HideGenericPopup();
+    HideNewsPopup();
     m_state = sender->tag() == kLinkTag ? kMenuState_ShowNewsLinkEnter : kMenuState_ShowNewsPopupExit;
 }
 
@@ -84,7 +85,7 @@ bool CSceneMenu::ShowPreviewPopup(const char* picture) {
 }
 
 void CSceneMenu::ClosePreviewPopupCallback(Sender) {
-    HideGenericPopup();
+    HidePreviewPopup();
     PlayCommonSound(kCommonSound_GenericButton);
     UpdatePreviewLock();
 }
@@ -124,6 +125,6 @@ bool CSceneMenu::ShowOneTimeUnlockMachinePopup() {
 }
 
 void CSceneMenu::CloseOneTimeUnlockMachinePopupPopupCallback(Sender) {
-    HideGenericPopup();
+    HideOneTimeUnlockMachinePopup();
     PlayCommonSound(kCommonSound_GenericButton);
 }

@@ -66,7 +66,7 @@ void CSceneMenu::touchCancelled(const engine::Touch&) {
 }
 
 bool CSceneMenu::IsScrolling() const {
-    return m_dragged || (g_nCurrentLobby == kLobby_Doors ? m_doors.IsMoving() : m_pages.IsTurning());
+    return g_nCurrentLobby == kLobby_Doors ? m_doors.IsMoving() : m_dragged || m_pages.IsTurning();
 }
 
 void CSceneMenu::TapDoor(eDoor door) {

@@ -22,6 +22,10 @@ void CSceneMenu::LaunchLobby(int lobby) {
 SDashButtons CSceneMenu::GetDashButtons() {
     return {.buy = Call(&CSceneMenu::BuyButtonCallback),
             .options = Call(&CSceneMenu::OptionsButtonCallback),
+            .share = Call(&CSceneMenu::ShareCallback),
+            .dailyWheel = Call(&CSceneMenu::MoreGamesCallback),
+            .coinBonus = Call(&CSceneMenu::CoinBonusCallback),
+            .back = Call(&CSceneMenu::GamesMenuBackCallback),
             .leftArrow = Call(&CSceneMenu::LeftArrowButtonCallback),
             .rightArrow = Call(&CSceneMenu::RightArrowButtonCallback),
             .holdArrow = Call(&CSceneMenu::MenuHoldButtonCallback)};
@@ -29,25 +33,21 @@ SDashButtons CSceneMenu::GetDashButtons() {
 
 void CSceneMenu::CreateMainLobby() {
     DestroyMainLobby(); // the back key may have turned the player round in the doorway
-    m_dash.CreateUIDash(*this, GetDashButtons());
-    m_bonusDash.Create(*this, m_dash,
-                       {.share = Call(&CSceneMenu::ShareCallback),
-                        .dailyWheel = Call(&CSceneMenu::MoreGamesCallback),
-                        .coinBonus = Call(&CSceneMenu::CoinBonusCallback)});
+    m_dash.CreateUIDash(*this, GetDashButtons(), m_bonusDash);
     m_doors.Create(*this);
 }
 
 void CSceneMenu::DestroyMainLobby() {
     m_doors.Destroy();
     m_bonusDash.Destroy();
-    m_dash.Destroy();
+    m_dash.DestroyUIDash();
 }
 
 void CSceneMenu::CreateGamesMenu() {
     FindUnlockTarget();
     m_pages.CreatePages(*this);
     m_sheen.Create(*this);
-    m_dash.CreateGameMenuDash(*this, GetDashButtons(), Call(&CSceneMenu::GamesMenuBackCallback));
+    m_dash.CreateGameMenuDash(*this, GetDashButtons());
     m_levelOverlay.Create(*this);
     UpdateArrowButtons();
 }
@@ -60,7 +60,7 @@ void CSceneMenu::DestroyGamesMenu() {
     m_pages.DestroyPages();
     m_levelOverlay.Destroy();
     m_unlockTab.DestroyUnlockMachineTab();
-    m_dash.Destroy();
+    m_dash.DestroyGameMenuDash();
 }
 
 void CSceneMenu::OnStateCreateMainLobby() {

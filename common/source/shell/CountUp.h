@@ -10,8 +10,9 @@ public:
 
     // Sizes the step so that `amount` takes about `ticks` of them.
     void Start(std::uint64_t amount, float ticks) {
-        m_nCountStep = std::max<std::uint64_t>(static_cast<std::uint64_t>(static_cast<float>(amount) / ticks), 1);
+        SetStep(static_cast<std::uint64_t>(static_cast<float>(amount) / ticks));
     }
+    void SetStep(std::uint64_t step) { m_nCountStep = std::max<std::uint64_t>(step, 1); }
 
     // Takes a step, or the rest when that is less, from `left` and answers it.
     std::uint64_t Take(std::uint64_t& left) const {

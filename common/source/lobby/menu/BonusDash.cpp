@@ -23,6 +23,9 @@ constexpr int kWheelZ = 6;
 constexpr int kWedgeZ = 7;
 constexpr int kCollectZ = 7;
 
+constexpr int kWheelTag = 2;
+constexpr int kFirstWedgeTag = 555;
+
 constexpr int kWedgeX[kMaxConsecutiveDays] = {411, 438, 475, 510, 510};
 constexpr int kWedgeY[kMaxConsecutiveDays] = {712, 688, 688, 688, 712};
 
@@ -31,27 +34,43 @@ constexpr std::uint64_t kLargestUnsavedCoinBonus = 10000;
 
 } // namespace
 
-void CBonusDash::Create(engine::Node& screen, CLobbyDash& dash, const SBonusButtons& buttons) {
+bool CBonusDash::AddFreePlayBurst(engine::Node& screen) {
     m_freePlayBurst = AddSprite(&screen, AppImage("ui_free_play_starburst.png"), {.x = 512, .y = 520, .z = kFreePlayZ});
     SetVisible(m_freePlayBurst, g_dwFreePlayTimeRemaining != 0);
+    return m_freePlayBurst != nullptr;
+}
+
+bool CBonusDash::AddNextSpinLabel(engine::Node& screen) {
     m_nextSpinLabel =
         AddLabel(&screen, "", AppFont("hatten_40_white_stroke_black.fnt"), {250, 697, kCentre, 2.0f / 3, kNextSpinZ});
+    return m_nextSpinLabel != nullptr;
+}
 
-    AddButton(dash.Menu(), AppButtonArtWithDisabled("share"), {8, 675, kTopLeft}, buttons.share);
-    m_wheelButton =
-        AddButton(dash.Menu(), AppButtonArtWithDisabled("dailybonus"), {114, 738, kMiddleLeft}, buttons.dailyWheel);
+bool CBonusDash::AddButtons(engine::Node& root, engine::Menu& menu, const SDashButtons& buttons) {
+    if (!AddButton(&menu, AppButtonArtWithDisabled("share"), {8, 675, kTopLeft}, buttons.share) || !AddWedges(root))
+        return false;
+
+    m_wheelButton = AddButton(&menu, AppButtonArtWithDisabled("dailybonus"), {114, 738, kMiddleLeft},
+                              buttons.dailyWheel, kWheelTag);
+    if (!m_wheelButton)
+        return false;
+    m_wheelButton->setEnabled(false);
+
     m_coinBonusButton =
-        AddButton(dash.Menu(), AppButtonArtWithDisabled("coinbonus"), {640, 711, kTopLeft}, buttons.coinBonus);
-    AddWedges(dash.Root());
-    m_coinBonusLabel =
-        AddLabel(dash.Root(), "0.00", AppFont("hatten_white_36.fnt"), {.x = 936, .y = 736, .z = kAmountZ});
-    m_collectAnimation =
-        AddHidden(dash.Root(), CreateAnimation("ui_coinbonus_collect.plist", true), {640, 711, kTopLeft, 1, kCollectZ});
+        AddButton(&menu, AppButtonArtWithDisabled("coinbonus"), {640, 711, kTopLeft}, buttons.coinBonus);
+    ::SetEnabled(m_coinBonusButton, CalculateBonusCoins() >= kSmallestCoinBonus);
+    return m_coinBonusButton != nullptr;
+}
 
+bool CBonusDash::AddCoinBonus(engine::Node& root) {
+    m_coinBonusLabel = AddLabel(&root, "0.00", AppFont("hatten_white_36.fnt"), {.x = 936, .y = 736, .z = kAmountZ});
+    m_collectAnimation =
+        AddHidden(&root, CreateAnimation("ui_coinbonus_collect.plist", true), {640, 711, kTopLeft, 1, kCollectZ});
+    if (!m_collectAnimation)
+        return false;
     g_nBonusCredits = CalculateBonusCoins();
     UpdateBonusCredits();
-    ::SetEnabled(m_wheelButton, false);
-    ::SetEnabled(m_coinBonusButton, g_nBonusCredits >= kSmallestCoinBonus);
+    return true;
 }
 
 void CBonusDash::Destroy() {
@@ -114,13 +133,18 @@ void CBonusDash::UpdateFreePlay() {
     SetVisible(m_freePlayBurst, g_dwFreePlayTimeRemaining != 0);
 }
 
-void CBonusDash::AddWedges(engine::Node* root) {
-    AddSprite(root, AppImage("ui_coin_bonus_wheel.png"), {384, 672, kTopLeft, 1, kWheelZ});
+bool CBonusDash::AddWedges(engine::Node& root) {
+    if (!AddSprite(&root, AppImage("ui_coin_bonus_wheel.png"), {384, 672, kTopLeft, 1, kWheelZ}))
+        return false;
     for (int day = 0; day < kMaxConsecutiveDays; ++day) {
-        m_wedges[day] = AddSprite(root, AppImage(JovFormat("ui_coin_bonus_wedge%d.png", day + 1)),
+        m_wedges[day] = AddSprite(&root, AppImage(JovFormat("ui_coin_bonus_wedge%d.png", day + 1)),
                                   {kWedgeX[day], kWedgeY[day], kTopLeft, 1, kWedgeZ});
+        if (!m_wedges[day])
+            return false;
+        m_wedges[day]->setTag(kFirstWedgeTag + day);
+        m_wedges[day]->setVisible(day < g_nNumConsecutiveDays);
     }
-    ShowConsecutiveDays();
+    return true;
 }
 
 void CBonusDash::UpdateBonusCredits() {

@@ -4,22 +4,20 @@
 
 #include "lobby/menu/DailyRules.h"
 #include "platform/engine/Label.h"
-#include "platform/engine/MenuItem.h"
+#include "platform/engine/Menu.h"
 
 #include <array>
 
 class CJovSpriteSheet;
-class CLobbyDash;
-
-struct SBonusButtons {
-    engine::MenuItem::Callback share;
-    engine::MenuItem::Callback dailyWheel;
-    engine::MenuItem::Callback coinBonus;
-};
+struct SDashButtons;
 
 class CBonusDash {
 public:
-    void Create(engine::Node& screen, CLobbyDash& dash, const SBonusButtons& buttons);
+    // The dash adds these among its own pieces. Each answers false at the first that cannot be loaded.
+    bool AddFreePlayBurst(engine::Node& screen);
+    bool AddNextSpinLabel(engine::Node& screen);
+    bool AddButtons(engine::Node& root, engine::Menu& menu, const SDashButtons& buttons);
+    bool AddCoinBonus(engine::Node& root);
     void Destroy();
 
     // Follows the dash's other buttons.
@@ -36,7 +34,7 @@ public:
     void UpdateFreePlay();
 
 private:
-    void AddWedges(engine::Node* root);
+    bool AddWedges(engine::Node& root);
     void UpdateBonusCredits();
 
     bool m_enabled = true;

@@ -13,8 +13,13 @@ constexpr const char* kDoorArt[kNumLobbies] = {
     "main_lobby/ui_casino_door_keno.png",
 };
 
-constexpr SDesignRect kDoorBoxes[] = {{4, 258, 248, 252}, {264, 132, 496, 504}, {772, 258, 248, 252}};
-constexpr int kVisibleDoors = std::size(kDoorBoxes);
+// The hit boxes, by eDoor.
+constexpr int kVisibleDoors = 3;
+constexpr float g_LobbyPosX[kVisibleDoors] = {4, 264, 772};
+constexpr float g_LobbyPosY[kVisibleDoors] = {258, 132, 258};
+constexpr float g_LobbyWidth[kVisibleDoors] = {248, 496, 248};
+constexpr float g_LobbyHeight[kVisibleDoors] = {252, 504, 252};
+
 constexpr float kTurnSeconds = 0.8f;
 constexpr int kDoorsZ = 10;
 
@@ -22,7 +27,8 @@ constexpr int kDoorsZ = 10;
 
 eDoor GetLobbySelected(engine::Vec2 point) {
     for (const eDoor door : {kDoor_Left, kDoor_Centre, kDoor_Right}) {
-        if (kDoorBoxes[door].Contains(point))
+        const SDesignRect box{g_LobbyPosX[door], g_LobbyPosY[door], g_LobbyWidth[door], g_LobbyHeight[door]};
+        if (box.Contains(point))
             return door;
     }
     return kDoor_None;

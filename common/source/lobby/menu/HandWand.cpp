@@ -8,6 +8,7 @@ namespace {
 constexpr int kStarsZ = 4000;
 constexpr int kWandZ = 4001;
 constexpr int kStrikeFrame = 6;
+constexpr SScale kWandScale{1, 2}; // as the games show it, for which it is drawn
 
 CJovSpriteSheet* PlayOnce(engine::Node& screen, const char* sheet, const SPlace& place) {
     CJovSpriteSheet* animation = AddNode(&screen, CreateAnimation(sheet, true), place);
@@ -24,7 +25,7 @@ void RemoveWhenOver(CJovSpriteSheet*& animation) {
 
 void CHandWand::Wave(engine::Node& screen, int x, int y) {
     Remove(m_wand);
-    m_wand = PlayOnce(screen, "ui_hand_wand.plist", {x, y, kTopLeft, 2, kWandZ});
+    m_wand = PlayOnce(screen, "ui_hand_wand.plist", {x, y, kTopLeft, kWandScale, kWandZ});
     m_aboutToStrike = true;
 }
 

@@ -9,10 +9,16 @@
 #include <cstdint>
 #include <memory>
 
-// What the buttons of both views call.
+class CBonusDash;
+
+// What the buttons of the two views call.
 struct SDashButtons {
     engine::MenuItem::Callback buy;
     engine::MenuItem::Callback options;
+    engine::MenuItem::Callback share;
+    engine::MenuItem::Callback dailyWheel;
+    engine::MenuItem::Callback coinBonus;
+    engine::MenuItem::Callback back;
     engine::MenuItem::Callback leftArrow;
     engine::MenuItem::Callback rightArrow;
     engine::MenuItem::Callback holdArrow;
@@ -20,12 +26,13 @@ struct SDashButtons {
 
 class CLobbyDash {
 public:
-    void CreateUIDash(engine::Node& screen, const SDashButtons& buttons);
-    void CreateGameMenuDash(engine::Node& screen, const SDashButtons& buttons, engine::MenuItem::Callback back);
-    void Destroy();
+    // Building stops at the first piece that cannot be loaded, and answers false. The rest is then done without.
+    bool CreateUIDash(engine::Node& screen, const SDashButtons& buttons, CBonusDash& foot);
+    bool CreateGameMenuDash(engine::Node& screen, const SDashButtons& buttons);
+    void DestroyUIDash();
+    void DestroyGameMenuDash();
 
     engine::Node* Root() const { return m_root; }
-    engine::Menu* Menu() const { return m_menu; }
 
     void EnableButtons(bool enabled);
     void EnableArrows(bool left, bool right);
@@ -43,16 +50,19 @@ public:
     void UpdateTickerTape();
 
 private:
-    void Create(engine::Node& screen, int z, const SDashButtons& buttons);
-    void AddExperienceBar();
-    void AddTickerTape();
-    void AddButtons(const SDashButtons& buttons);
-    void AddLabels();
+    void AddRoot(engine::Node& screen, int z);
+    bool AddExperienceBar();
+    bool AddSaleSigns();
+    bool AddBars(const char* bottomArt, int bottomY);
+    bool AddButtons(const SDashButtons& buttons);
+    bool AddArrows(const SDashButtons& buttons);
+    bool AddLabels();
+    void ShowPlayer();
     void UpdateLevel();
     void UpdateExperience();
 
     engine::Node* m_root = nullptr;
-    engine::Node* m_background = nullptr;
+    engine::Node* m_background = nullptr; // a games menu's, which is no child of the root
     engine::Menu* m_menu = nullptr;
     CJovMenu* m_arrowMenu = nullptr;
     engine::MenuItem* m_leftArrow = nullptr;

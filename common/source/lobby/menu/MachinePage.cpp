@@ -14,56 +14,59 @@ enum eDepth : int { kFrameZ = 0, kLogoZ = 1, kLockZ = 2, kMarqueeZ = 3, kMarkZ =
 
 constexpr int kMarqueeFps = 7;
 
-void AddTagged(engine::Node& page, engine::Node* node, SPlace place, int z, int tag) {
+// Each of these answers false at the first picture that cannot be loaded.
+bool AddTagged(engine::Node& page, engine::Node* node, SPlace place, int z, int tag) {
+    if (!node)
+        return false;
     place.z = z;
-    if (AddNode(&page, node, place))
-        node->setTag(tag);
+    AddNode(&page, node, place)->setTag(tag);
+    return true;
 }
 
-void AddPicture(engine::Node& page, const char* art, const SPlace& place, int z, int tag) {
-    AddTagged(page, CJovSprite::create(AppImage(art)), place, z, tag);
+bool AddPicture(engine::Node& page, const char* art, const SPlace& place, int z, int tag) {
+    return AddTagged(page, CJovSprite::create(AppImage(art)), place, z, tag);
 }
 
-void AddLogo(engine::Node& page, const char* code, int x, int y) {
-    AddSprite(&page, AppImage(JovFormat("logos/machine_logo_%s.png", code)), {x, y, kTopLeft, 1, kLogoZ});
+bool AddFrame(engine::Node& page, int index, const SPlace& place) {
+    return AddPicture(page, "ui_machine.png", place, kFrameZ, kFrameTag + index);
 }
 
-void AddLockImage(engine::Node& page, int index, const SPlace& place) {
-    AddPicture(page, "ui_machine_locked.png", place, kLockZ, kLockTag + index);
+bool AddLogo(engine::Node& page, const char* code, int x, int y) {
+    return AddSprite(&page, AppImage(JovFormat("logos/machine_logo_%s.png", code)), {x, y, kTopLeft, 1, kLogoZ});
 }
 
-void AddMarquee(engine::Node& page, int index) {
+bool AddLockImage(engine::Node& page, int index, const SPlace& place) {
+    return AddPicture(page, "ui_machine_locked.png", place, kLockZ, kLockTag + index);
+}
+
+bool AddMarquee(engine::Node& page, int index) {
     CJovSpriteSheet* marquee = CreateAnimation("ui_machine_marquee.plist", true);
-    if (!marquee)
-        return;
     SPlace place = OverMachine(index, kMarqueeZ, 40, 146);
     place.scale = 2;
-    AddTagged(page, marquee, place, kMarqueeZ, kMarqueeTag + index);
-    marquee->play(kJovAnim_Loop, kMarqueeFps, kJovAnimForever);
+    return AddTagged(page, marquee, place, kMarqueeZ, kMarqueeTag + index) &&
+           marquee->play(kJovAnim_Loop, kMarqueeFps, kJovAnimForever);
 }
 
-void AddMachine(engine::Node& page, int index, const sGameInfo& game) {
+bool AddMachine(engine::Node& page, int index, const sGameInfo& game) {
     const int slot = index % kMachinesPerPage;
     const SPlace place = OverMachine(index, kFrameZ);
-    AddPicture(page, "ui_machine.png", place, kFrameZ, kFrameTag + index);
-    AddLogo(page, game.code, g_MachineLogosPosX[slot], g_MachineLogosPosY[slot]);
-    AddMarquee(page, index);
-    if (game.lockShown)
-        AddLockImage(page, index, place);
-    AddPicture(page, "ui_menu_download_status_1.png", place, kMarkZ, kDownloadTag + index);
-    AddPicture(page, "ui_menu_download_status_2.png", place, kMarkZ, kInstalledTag + index);
+    const bool complete = AddFrame(page, index, place) &&
+                          AddLogo(page, game.code, nMachineLogosPosX[slot], nMachineLogosPosY[slot]) &&
+                          AddMarquee(page, index) && (!game.lockShown || AddLockImage(page, index, place)) &&
+                          AddPicture(page, "ui_menu_download_status_1.png", place, kMarkZ, kDownloadTag + index) &&
+                          AddPicture(page, "ui_menu_download_status_2.png", place, kMarkZ, kInstalledTag + index);
     UpdateMachineMarks(page, index);
+    return complete;
 }
 
-void AddComingSoon(engine::Node& page, int index) {
+bool AddComingSoon(engine::Node& page, int index) {
     SPlace place = OverMachine(index, kFrameZ);
     if (index % kMachinesPerPage == 0) { // alone on its page, it stands in the middle
-        place.x = g_MachinesPosX[1];
-        place.y = (g_MachinesPosY[1] + g_MachinesPosY[4]) / 2;
+        place.x = nMachinesPosX[1];
+        place.y = (nMachinesPosY[1] + nMachinesPosY[4]) / 2;
     }
-    AddPicture(page, "ui_machine.png", place, kFrameZ, kFrameTag + index);
-    AddLogo(page, "comingsoon", place.x, place.y);
-    AddLockImage(page, index, place);
+    return AddFrame(page, index, place) && AddLogo(page, "comingsoon", place.x, place.y) &&
+           AddLockImage(page, index, place);
 }
 
 } // namespace
@@ -76,11 +79,10 @@ engine::Node* CreateOnePage(int page) {
     node->setAnchor(kTopCentre);
     for (int index = page * kMachinesPerPage; index < (page + 1) * kMachinesPerPage; ++index) {
         const sGameInfo* game = GetMachine(index);
-        if (!game) {
+        if (!game)
             AddComingSoon(*node, index);
+        if (!game || !AddMachine(*node, index, *game))
             break;
-        }
-        AddMachine(*node, index, *game);
     }
     return node;
 }

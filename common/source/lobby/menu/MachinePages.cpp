@@ -49,7 +49,7 @@ int CMachinePages::GetLastPageWithMachines() {
 
 int CMachinePages::GetMachineSelected(engine::Vec2 point) {
     for (int slot = 0; slot < kMachinesPerPage; ++slot) {
-        const SDesignRect frame{static_cast<float>(g_MachinesPosX[slot]), static_cast<float>(g_MachinesPosY[slot]),
+        const SDesignRect frame{static_cast<float>(nMachinesPosX[slot]), static_cast<float>(nMachinesPosY[slot]),
                                 kMachineWidth, kMachineHeight};
         if (frame.Contains(point))
             return GetPage() * kMachinesPerPage + slot;

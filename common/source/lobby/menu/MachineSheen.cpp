@@ -54,6 +54,6 @@ void CMachineSheen::StartMachineSheen() {
         Schedule();
         return;
     }
-    SetPosition(m_sheen, g_MachinesPosX[slot], g_MachinesPosY[slot]);
+    SetPosition(m_sheen, nMachinesPosX[slot], nMachinesPosY[slot]);
     ShowAndPlay(m_sheen, kJovAnim_Once);
 }

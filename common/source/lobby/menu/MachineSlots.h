@@ -17,10 +17,16 @@ inline constexpr std::array<int, kMachinesPerPage> g_MachinesPosY = {90, 90, 90,
 inline constexpr std::array<int, kMachinesPerPage> g_MachineLogosPosX = g_MachinesPosX;
 inline constexpr std::array<int, kMachinesPerPage> g_MachineLogosPosY = g_MachinesPosY;
 
+// The tables that the pages, the overlays and the hit tests read. Every screen size uses the same.
+inline constexpr auto nMachinesPosX = g_MachinesPosX;
+inline constexpr auto nMachinesPosY = g_MachinesPosY;
+inline constexpr auto nMachineLogosPosX = g_MachineLogosPosX;
+inline constexpr auto nMachineLogosPosY = g_MachineLogosPosY;
+
 // For a picture that lies over a machine, this far from the top left corner of its frame.
 constexpr SPlace OverMachine(int index, int z, int right = 0, int down = 0) {
     const int slot = index % kMachinesPerPage;
-    return {.x = g_MachinesPosX[slot] + right, .y = g_MachinesPosY[slot] + down, .anchor = kTopLeft, .z = z};
+    return {.x = nMachinesPosX[slot] + right, .y = nMachinesPosY[slot] + down, .anchor = kTopLeft, .z = z};
 }
 
 // The row at a display index of the current lobby, or null.

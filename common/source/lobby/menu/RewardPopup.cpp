@@ -8,7 +8,7 @@ namespace {
 constexpr SPopupStyle kStyle{
     .shadeOpacity = 176, .shadeZ = 5001, .windowZ = 5002, .labelZ = 5003, .menuZ = 5004, .rootZ = 3000};
 constexpr SPlace kButtonPlace{kDesignCentreX, 520};
-constexpr float kNumSteps = 20;
+constexpr int kNumSteps = 20;
 constexpr float kStepSeconds = 0.06f;
 
 const char* GetTitle(eRewardKind kind) {
@@ -48,7 +48,7 @@ void CRewardPopup::CreateRewardPopup(engine::Node& screen, eRewardKind kind, CPo
     m_collectButton = m_popup.AddButton(AppButtonArtWithDisabled("collect"), kButtonPlace, std::move(collect));
 
     m_timer = 0;
-    m_countUp.Start(g_nLoyaltyCoinBonus, kNumSteps);
+    m_countUp.SetStep(g_nLoyaltyCoinBonus / kNumSteps);
 }
 
 void CRewardPopup::DestroyRewardPopup() {

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int kLabelZ = 3;
+constexpr int kBarZ = 4;
 constexpr float kFullBarScale = 1.159f;
 
 } // namespace
@@ -15,8 +17,8 @@ constexpr float kFullBarScale = 1.159f;
 void CStatusPopup::Show(engine::Node& screen, std::string_view text) {
     m_popup.Open(&screen, kReminderStyle);
     m_popup.AddWindow(AppImage("ui_window_update_bar.png"), {187, 167, kTopLeft, 1.25f});
-    m_label = m_popup.AddLabel(text, "hatten_white_42.fnt", {kDesignCentreX, 354});
-    m_bar = m_popup.AddWindow(AppImage("ui_bar_white.png"), {357, 381, kTopLeft, {0, 0.827f}, 4});
+    m_label = m_popup.AddLabel(text, "hatten_white_42.fnt", {.x = kDesignCentreX, .y = 354, .z = kLabelZ});
+    m_bar = m_popup.AddWindow(AppImage("ui_bar_white.png"), {357, 381, kTopLeft, {0, 0.827f}, kBarZ});
     SetColor(m_bar, kTextRed);
 }
 
