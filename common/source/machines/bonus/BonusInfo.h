@@ -114,6 +114,11 @@ struct SBonusOutro {
     bool groupsDigits = true;   // in the large amount; the formula always does
 };
 
+// For the games that have no banners of their own.
+constexpr SBonusArt kHousePrompt = {"ui_bonus_choose_prizes.png", {512, 200}};
+constexpr SBonusOutro kHouseOutro = {
+    .art = {"ui_bonus_congrats.png"}, .amountY = 492, .formulaY = 608, .shade = 0, .seconds = 5, .staysToTheEnd = true};
+
 struct SBonusInfo {
     int gameScene = 0; // the screen to return to
     engine::Scene* (*scene)() = nullptr;

@@ -38,11 +38,6 @@ constexpr SBonusInfo g_sEW_Bonus = {
     .sounds = {.loop = "ew_bonus_loop.ogg", .pick = "ew_bonus_pick_card.ogg", .outro = "ew_bonus_outro.ogg"},
     .intro = {.hold = 1},
     .prompt = {"ew_bonus_choose.png", {62, 0}, kTopLeft},
-    .outro = {.art = {"ui_bonus_congrats.png"},
-              .amountY = 492,
-              .formulaY = 608,
-              .shade = 0,
-              .seconds = 5,
-              .staysToTheEnd = true},
+    .outro = kHouseOutro,
     .picks = &kPicks,
 };

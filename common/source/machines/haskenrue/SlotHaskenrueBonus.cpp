@@ -45,12 +45,7 @@ constexpr SBonusInfo g_sHZ_Bonus = {
     .sounds = {.pick = "hz_bonus_pick.ogg", .outro = "hz_bonus_outro.ogg", .others = kMusic},
     .intro = {.hold = 1},
     .prompt = {"ui_bonus_choose_prizes.png", {512, 24}, kTopCentre},
-    .outro = {.art = {"ui_bonus_congrats.png"},
-              .amountY = 492,
-              .formulaY = 608,
-              .shade = 0,
-              .seconds = 5,
-              .staysToTheEnd = true},
+    .outro = kHouseOutro,
     .picks = &kPicks,
 };
 
