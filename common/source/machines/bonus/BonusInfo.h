@@ -67,7 +67,7 @@ struct SBonusLabel {
     eFit fit = kFit_Common;
 };
 
-enum class eLoopStart { kAfterIntro, kWithIntro, kByGame };
+enum class eLoopStart { kAfterIntro, kWithIntro, kAtOnce, kByGame };
 
 // A sound that a game lacks stays null.
 struct SBonusSounds {
@@ -86,6 +86,7 @@ enum class eIntro {
     kSlide, // moves in from `from`, holds, fades out
     kFade,  // fades in, holds, fades out
     kStill, // is there at once, holds, fades out
+    kPlain, // is there at once, and gone when `hold` has passed
     kSheet, // plays once, and stays until `hold` has passed since its start
 };
 

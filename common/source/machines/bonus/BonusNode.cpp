@@ -9,6 +9,7 @@
 namespace {
 
 constexpr engine::Tint kDecoyTint = {{128, 128, 128}, 192};
+constexpr float kHalfBlink = 0.6f;
 
 std::string PicturePath(const SBonusArt& art) {
     if (IsHouseArt(art.file))
@@ -96,6 +97,11 @@ void CBonusNode::SetScale(float x, float y) {
         m_node->setScale(scale.x, scale.y);
 }
 
+void CBonusNode::SetTag(int tag) {
+    if (m_node)
+        m_node->setTag(tag);
+}
+
 void CBonusNode::SetRotation(float degrees) {
     if (m_node)
         m_node->setRotation(degrees);
@@ -169,6 +175,13 @@ void CBonusNode::Run(engine::Action* action) {
     StopAction();
     if (m_node)
         m_action = m_node->runAction(action);
+}
+
+void CBonusNode::Blink() {
+    if (!m_node)
+        return;
+    SetOpacity(0);
+    Run(engine::act::sequence({engine::act::fadeIn(kHalfBlink), engine::act::fadeOut(kHalfBlink)}));
 }
 
 void CBonusNode::StopAction() {

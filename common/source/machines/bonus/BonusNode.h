@@ -38,6 +38,7 @@ public:
     // Scales are multiplied by the screen's factors that the node was made with.
     void SetScale(float scale) { SetScale(scale, scale); }
     void SetScale(float x, float y);
+    void SetTag(int tag);
     void SetRotation(float degrees);
     void SetOpacity(int opacity);
     void SetColor(engine::Color color);
@@ -61,6 +62,8 @@ public:
 
     // Takes the place of the action that was running.
     void Run(engine::Action* action);
+    // Fades in from nothing and out again, once.
+    void Blink();
     void StopAction();
     bool IsActionDone() const { return engine::isDone(m_action); }
     engine::Action* ScaleAction(float seconds, float scale) const;

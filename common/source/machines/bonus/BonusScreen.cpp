@@ -67,7 +67,11 @@ void CBonusScreen::update(float dt) {
     m_fTimer += dt;
 
     switch (m_phase) {
-    case kPhase_Enter: m_phase = kPhase_IntroEnter; break;
+    case kPhase_Enter:
+        m_phase = kPhase_IntroEnter;
+        if (m_info.sounds.loopStart == eLoopStart::kAtOnce)
+            LoopSound(m_info.sounds.loop);
+        break;
     case kPhase_IntroEnter:
         m_phase = kPhase_Intro;
         ResetTimer();
@@ -105,7 +109,7 @@ void CBonusScreen::BeginIntro() {
         LoopSound(m_info.sounds.loop);
     PlaySound(m_info.sounds.intro);
 
-    if (intro.kind == eIntro::kSheet) {
+    if (intro.kind == eIntro::kPlain || intro.kind == eIntro::kSheet) {
         m_intro.Play();
         return;
     }
@@ -123,7 +127,7 @@ void CBonusScreen::BeginIntro() {
 
 bool CBonusScreen::IsIntroOver() {
     const SBonusIntro& intro = m_info.intro;
-    if (intro.kind == eIntro::kSheet || !intro.art.file)
+    if (intro.kind == eIntro::kPlain || intro.kind == eIntro::kSheet || !intro.art.file)
         return m_intro.HasPlayed() && Waited(intro.hold);
     return m_intro.IsActionDone();
 }
@@ -152,7 +156,7 @@ void CBonusScreen::CreatePrompt() {
     m_prompt = Keep(AddHiddenArt(m_info.prompt));
 }
 
-void CBonusScreen::CreateOutro() {
+void CBonusScreen::CreateTotals() {
     const SBonusOutro& outro = m_info.outro;
     const std::uint64_t win = g_nBonusTotal * g_nCreditsPerLine;
     const std::string amount = FormatCredits(win, true, outro.groupsDigits);
@@ -160,13 +164,20 @@ void CBonusScreen::CreateOutro() {
         JovFormat("%llu X $%s = %s", static_cast<unsigned long long>(g_nBonusTotal),
                   FormatCredits(g_nCreditsPerLine, false, false).c_str(), FormatCredits(win).c_str());
     m_outro = {
-        outro.shade > 0 ? AddShade(outro.shade, outro.shadeZ) : CBonusNode(),
-        AddArt(outro.art),
         AddLabel({.at = {kMidScreen.x, outro.amountY}, .font = kAmountFont, .z = kBonusZTotals}, amount),
         AddLabel({.at = {kMidScreen.x, outro.formulaY}, .font = kFormulaFont, .z = kBonusZTotals}, formula),
     };
     for (const CBonusNode& node : m_outro)
         Keep(node).Hide();
+}
+
+void CBonusScreen::CreateOutro() {
+    const SBonusOutro& outro = m_info.outro;
+    if (m_outro.empty())
+        CreateTotals();
+    if (outro.shade > 0)
+        m_outro.emplace_back(Keep(AddShade(outro.shade, outro.shadeZ))).Hide();
+    m_outro.push_back(Keep(AddHiddenArt(outro.art)));
 }
 
 void CBonusScreen::BeginOutro() {

@@ -73,6 +73,9 @@ protected:
     CBonusNode Keep(CBonusNode node);
     void ClearBoard();
 
+    // Makes the outro's amount and formula, hidden. The outro does so itself, unless a game has done it earlier.
+    void CreateTotals();
+
     CBonusNode& Prompt() { return m_prompt; }
     CBonusNode& Intro() { return m_intro; }
 

@@ -80,7 +80,7 @@ constexpr SBonusInfo g_sLN_Bonus = {
                .pick = "ln_bonus_jar_picked.ogg",
                .outro = "ln_bonus_outro.ogg",
                .others = kOtherSounds,
-               .loopStart = eLoopStart::kWithIntro},
+               .loopStart = eLoopStart::kAtOnce},
     .intro =
         {.kind = eIntro::kFade,
          .art = {.file = "ln_bonus_intro.png", .at = {512, 340}, .anchor = kTopCentre, .scale = 1.28f, .z = kZBanner},

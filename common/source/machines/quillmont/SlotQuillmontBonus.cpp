@@ -36,6 +36,7 @@ constexpr int kValueY = 724;
 constexpr int kThumbY = 645;
 constexpr int kThumbSpacing = 47;
 constexpr int kSparkleStarts = 7;
+constexpr int kFirstRevealTag = 80;
 
 constexpr const char* kThumbSounds[kRaceMarks] = {"qm_bonus_thumb1.ogg", "qm_bonus_thumb2.ogg", "qm_bonus_thumb3.ogg"};
 constexpr SBonusArt kScenery[] = {
@@ -58,8 +59,8 @@ constexpr SBonusInfo g_sQM_Bonus = {
                .pick = "qm_bonus_pick.ogg",
                .outro = "qm_bonus_outro.ogg",
                .others = kThumbSounds,
-               .loopStart = eLoopStart::kWithIntro},
-    .intro = {.kind = eIntro::kStill, .art = {"qm_bonus_intro.png", {512, 242}, kTopCentre}, .hold = 2, .fade = 0},
+               .loopStart = eLoopStart::kAtOnce},
+    .intro = {.kind = eIntro::kPlain, .art = {"qm_bonus_intro.png", {512, 242}, kTopCentre}, .hold = 2},
     .prompt = {"qm_bonus_choose_prizes.png", {512, 120}},
     .outro = {.art = {"qm_bonus_outro.png", {512, 119}, kTopCentre},
               .amountY = 376,
@@ -84,6 +85,7 @@ SRacePlan CSlotQuillmontBonus::PlanRace(int award) {
 }
 
 void CSlotQuillmontBonus::BuildStage() {
+    CreateTotals();
     for (int portrait = 0; portrait < kPortraits; ++portrait)
         Keep(AddLabel({.at = {kPortraitArt[portrait].valueX, kValueY}, .scale = 0.5f, .z = kZValue},
                       std::to_string(Plan().prizes[portrait])));
@@ -104,10 +106,12 @@ void CSlotQuillmontBonus::StartItems() {
 CBonusNode CSlotQuillmontBonus::Uncover(const SPick& pick) {
     m_sparkles[pick.item].Stop();
     m_sparkles[pick.item].Hide();
-    return AddArt({.file = kPortraitArt[pick.runner].reveal,
-                   .at = kSills[pick.item] + SSpot{0, 10},
-                   .anchor = kBottomCentre,
-                   .z = kZReveal});
+    CBonusNode reveal = AddArt({.file = kPortraitArt[pick.runner].reveal,
+                                .at = kSills[pick.item] + SSpot{0, 10},
+                                .anchor = kBottomCentre,
+                                .z = kZReveal});
+    reveal.SetTag(kFirstRevealTag + pick.item);
+    return reveal;
 }
 
 void CSlotQuillmontBonus::ShowMark(SPick& pick, int mark) {

@@ -39,12 +39,7 @@ constexpr float kValueScale = 0.8f;
 constexpr float kNextRoundWait = 2;
 constexpr float kChooseWait = 0.6f;
 constexpr float kPromptWait = 0.6f;
-constexpr float kHalfBlink = 0.6f;
 constexpr float kCollectWait = 1.2f;
-
-void Blink(CBonusNode& glow) {
-    glow.Run(engine::act::sequence({engine::act::fadeIn(kHalfBlink), engine::act::fadeOut(kHalfBlink)}));
-}
 
 } // namespace
 
@@ -116,7 +111,7 @@ void CSlotVeshanniBonus::Play(float) {
     case kState_Choose:
         if (Waited(kChooseWait)) {
             for (SItem& item : m_items)
-                Blink(item.glow);
+                item.glow.Blink();
             m_nState = kState_PickEnter;
         }
         break;
@@ -164,8 +159,8 @@ void CSlotVeshanniBonus::TakePick(SItem& item) {
 
 void CSlotVeshanniBonus::UpdateAnims() {
     for (SItem& item : m_items) {
-        if (!item.IsPicked() && item.glow && item.glow.IsActionDone())
-            Blink(item.glow);
+        if (!item.IsPicked() && item.glow.IsActionDone())
+            item.glow.Blink();
         if (!item.IsPicked() || item.revealed)
             continue;
         Reveal(item);

@@ -33,7 +33,6 @@ constexpr int kZShade = 899;
 constexpr int kZBanner = 900;
 
 constexpr int kShade = 160;
-constexpr float kBlinkSeconds = 0.6f; // each way
 constexpr SRaceInfo kRace = {.items = kTiles};
 
 constexpr SSpot TileSpot(int tile) {
@@ -48,11 +47,6 @@ constexpr SSpot MarkSpot(int prize, int mark) {
     return {9 + 50 * mark, 379 + 92 * prize};
 }
 
-void Blink(CBonusNode& glow) {
-    glow.SetOpacity(0);
-    glow.Run(engine::act::sequence({engine::act::fadeIn(kBlinkSeconds), engine::act::fadeOut(kBlinkSeconds)}));
-}
-
 } // namespace
 
 constexpr SBonusInfo g_sZP_Bonus = {
@@ -64,7 +58,7 @@ constexpr SBonusInfo g_sZP_Bonus = {
                .pick = "zp_bonus_pick.ogg",
                .collect = "zp_bonus_collect.ogg",
                .outro = "zp_bonus_outro.ogg",
-               .loopStart = eLoopStart::kWithIntro},
+               .loopStart = eLoopStart::kAtOnce},
     .intro = {.kind = eIntro::kFade,
               .art = {.file = "zp_bonus_intro.png", .at = {512, 0}, .anchor = kTopCentre, .z = kZBanner},
               .enter = 1,
@@ -108,13 +102,13 @@ void CSlotZephrandelBonus::BeginIntro() {
 
 void CSlotZephrandelBonus::StartItems() {
     for (STile& tile : m_tiles)
-        Blink(tile.glow);
+        tile.glow.Blink();
 }
 
 void CSlotZephrandelBonus::UpdateBoard() {
     for (STile& tile : m_tiles) {
         if (tile.glow.IsVisible() && tile.glow.IsActionDone())
-            Blink(tile.glow);
+            tile.glow.Blink();
     }
 }
 

@@ -36,9 +36,10 @@ void CPyramidBonus::BeginPlay() {
             m_unlitRows[row].push_back(
                 AddArt({.file = m_pyramid.unlit, .at = Shape().Spot(row, place), .z = kZItem, .fit = kFit_Height}));
     }
-    m_places.resize(Shape().rows);
-    for (SRowPlace& place : m_places) {
+    for (int tag = 1; tag <= Shape().rows; ++tag) {
+        SRowPlace& place = m_places.emplace_back();
         place.item = AddHiddenArt({.file = m_pyramid.idle, .z = kZItem, .fit = kFit_Height});
+        place.item.SetTag(tag);
         place.label = AddHiddenLabel({.z = kZValue, .fit = kFit_Height});
     }
     m_reveal =
