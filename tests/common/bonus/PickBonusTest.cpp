@@ -147,6 +147,20 @@ TEST_F(PickBonus, WithoutItsGameScreenItPaysTheWholeWinOnceAndGoesToTheLobby) {
     EXPECT_FALSE(g_bFromBonus);
 }
 
+TEST_F(PickBonus, TheBalanceHoldsTheWinOnlyWhileTheAppIsInTheBackground) {
+    g_nCreditsAvailable = 1000;
+    g_nGameWin = 500;
+    g_nRespinMultiplier = 3;
+    g_nWinMultiplier = 1;
+    Start(150);
+    m_bonus->PayRest();
+    m_bonus->PayRest();
+    EXPECT_EQ(g_nCreditsAvailable, 1000u + 500 + 150 * 100 * 3);
+    PlayToTheEnd();
+    EXPECT_EQ(g_nCreditsAvailable, 1000u);
+    EXPECT_EQ(g_nBonusTotal, 150u);
+}
+
 TEST_F(PickBonus, ATouchPicksTheFirstUnpickedItemUnderItWhilePicksRemain) {
     MakeArt();
     Start(150);

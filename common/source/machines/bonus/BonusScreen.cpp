@@ -7,6 +7,7 @@
 #include "state/Globals.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -23,9 +24,13 @@ engine::Action* EnteringAction(const SBonusIntro& intro) {
     }
 }
 
-// What the game screen would have counted into the balance: the play's line wins and the award.
+// What the game screen is to count into the balance: the play's line wins and the award.
+std::uint64_t WinOwed() {
+    return g_nGameWin + g_nBonusTotal * g_nCreditsPerLine * g_nRespinMultiplier * g_nWinMultiplier;
+}
+
 void PayWithoutGameScreen() {
-    g_nCreditsAvailable += g_nGameWin + g_nBonusTotal * g_nCreditsPerLine * g_nRespinMultiplier * g_nWinMultiplier;
+    g_nCreditsAvailable += WinOwed();
     g_nGameWin = 0;
     g_nBonusTotal = 0;
     g_bFromBonus = false;
@@ -60,8 +65,17 @@ void CBonusScreen::onExit() {
     CScreen::onExit();
 }
 
+// The saved balance holds the win. If the player comes back, the game goes on and it is paid in the usual way.
+void CBonusScreen::PayRest() {
+    if (m_phase == kPhase_Gone || m_advance > 0)
+        return;
+    m_advance = WinOwed();
+    g_nCreditsAvailable += m_advance;
+}
+
 void CBonusScreen::update(float dt) {
     AdvanceServerClock(dt);
+    g_nCreditsAvailable -= std::exchange(m_advance, 0);
     if (m_info.clampsFrameTime)
         dt = std::min(dt, kLongestFrame);
     m_fTimer += dt;

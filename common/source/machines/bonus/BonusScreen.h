@@ -9,6 +9,7 @@
 #include "machines/bonus/BonusNode.h"
 #include "shell/Screen.h"
 
+#include <cstdint>
 #include <vector>
 
 class CBonusScreen : public CScreen {
@@ -32,6 +33,7 @@ public:
     void onExit() override;
     void update(float dt) final;
     void touchEnded(const engine::Touch& touch) final;
+    void PayRest() final;
 
     int ScreenId() const final { return m_info.gameScene + 1; }
     const SBonusInfo& Info() const { return m_info; }
@@ -105,6 +107,7 @@ private:
     float m_fTimer = 0;
     engine::Vec2 m_touch;
     bool m_lacksArt = false;
+    std::uint64_t m_advance = 0; // lent to the balance by PayRest, until the next frame
     std::vector<SSound> m_sounds;
     std::vector<engine::RefPtr<engine::Node>> m_board;
     CBonusNode m_intro;
