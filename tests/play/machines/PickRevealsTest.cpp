@@ -1,14 +1,26 @@
 // The pick bonuses that have rules of their own.
 #include "../PlayTest.h"
 #include "framework/core/JovString.h"
+#include "framework/widgets/JovSpriteSheet.h"
 #include "game/GameState.h"
 #include "machines/berenquist/SlotBerenquist.h"
+#include "machines/cantivar/SlotCantivar.h"
+#include "machines/drumwallow2/SlotDrumwallow2.h"
+#include "machines/eldwinter/SlotEldwinter.h"
+#include "machines/ferndoval/SlotFerndoval.h"
 #include "machines/gandrowe/SlotGandrowe.h"
+#include "machines/haskenrue/SlotHaskenrue.h"
 #include "machines/moldravin/SlotMoldravin.h"
+#include "machines/nantreve/SlotNantreve.h"
+#include "machines/nauvelline/SlotNauvelline.h"
 #include "machines/pashmiri/SlotPashmiri.h"
 #include "machines/pomerant/SlotPomerant.h"
+#include "machines/quarrendel/SlotQuarrendel.h"
+#include "machines/rindlewort/SlotRindlewort.h"
+#include "machines/sorrelmay/SlotSorrelmay.h"
 #include "machines/thornquay/SlotThornquay.h"
 #include "machines/tovinder/SlotTovinder.h"
+#include "machines/welmistra/SlotWelmistra.h"
 #include "shell/SceneFactory.h"
 #include "shell/Transitions.h"
 #include "state/Globals.h"
@@ -156,6 +168,103 @@ TEST_F(PickReveals, TovindersPicksGrowWithTheBonusSymbolsAndStayWithinTheEggs) {
         }
         EXPECT_EQ(*counts.begin(), fewest);
         EXPECT_EQ(*counts.rbegin(), 10);
+    }
+}
+
+TEST_F(PickReveals, NantrevesBoxesLieToTheRightOfItsFlowers) {
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sNQ_Machine, 12));
+    Game().Tap({512 - 30, 700});
+    Game().Frames(5);
+    EXPECT_EQ(Bonus().PicksMade(), 0);
+    Game().Tap({512 + 70, 700});
+    Game().Frames(5);
+    EXPECT_EQ(Bonus().PicksMade(), 1);
+}
+
+TEST_F(PickReveals, CantivarsGushersRiseInFrontOfEarlierOnesAndBehindTheValues) {
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sCQ_Machine, 5));
+    for (int well : {7, 3, 11, 0, 5})
+        Pick(well, 3);
+    std::vector<engine::Vec2> backToFront;
+    for (const engine::Sprite* well : Shown("cq_bonus_well")) {
+        if (dynamic_cast<const CJovSpriteSheet*>(well))
+            backToFront.push_back(well->position());
+    }
+    EXPECT_THAT(backToFront, testing::ElementsAre(ToScreen({276, 294}), ToScreen({141, 169}), ToScreen({638, 403}),
+                                                  ToScreen({275, 72}), ToScreen({621, 168})));
+    ASSERT_EQ(Shown("well_empty").size(), 1u);
+
+    const auto& nodes = Bonus().children();
+    const auto isLabel = [](const engine::Node* node) { return dynamic_cast<const engine::Label*>(node) != nullptr; };
+    const auto isDry = [dry = Shown("well_empty")[0]](const engine::Node* node) { return node == dry; };
+    EXPECT_TRUE(std::ranges::find_if(nodes, isDry) < std::ranges::find_if(nodes, isLabel));
+}
+
+TEST_F(PickReveals, NauvellinesLosingChestTakesThePlaceAndTheFacingOfThePickedOne) {
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sNV_Machine, 5));
+    for (int chest : {5, 4, 3, 2, 1})
+        Pick(chest, 3);
+    EXPECT_EQ(Shown("chest_win").size(), 5u);
+    ASSERT_EQ(Shown("chest_lose").size(), 1u);
+    EXPECT_EQ(Shown("chest_lose")[0]->position(), ToScreen({448, 310}));
+    EXPECT_FLOAT_EQ(Shown("chest_lose")[0]->scaleX(), -1.25f * 0.7f);
+}
+
+TEST_F(PickReveals, RindlewortsRabbitPopsOutOnlyAtTheCollectMarker) {
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sRJ_Machine, 4));
+    Game().Frames(30);
+    for (int bag = 0; bag < 4; ++bag) {
+        EXPECT_TRUE(Shown("popout").empty());
+        Pick(bag, 3);
+    }
+    EXPECT_EQ(Shown("popout").size(), 1u);
+}
+
+TEST_F(PickReveals, WelmistrasHousesFallTogetherButSorrelmaysTreasuresFadeOneAtATime) {
+    for (const auto& [machine, taken] : {std::pair{&g_sWM_Machine, 2}, std::pair{&g_sSY_Machine, 1}}) {
+        ASSERT_NO_FATAL_FAILURE(Enter(*machine, 4));
+        Pick(0, 15);
+        Pick(3, 15);
+        EXPECT_EQ(Bonus().PicksMade(), taken) << machine->code;
+        EXPECT_THAT(stage::Texts(), testing::IsEmpty());
+    }
+}
+
+TEST_F(PickReveals, Drumwallow2sPromptBreathesOnThroughAPickAtNight) {
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sDR2_Machine, 4));
+    ASSERT_EQ(Shown("background.png").size(), 1u);
+    EXPECT_EQ(Shown("background.png")[0]->opacity(), 0);
+    Pick(0, 3);
+    ASSERT_EQ(Shown("choose").size(), 1u);
+    std::set<float> scales;
+    for (int frame = 0; frame < 240; ++frame) {
+        Game().Frames(1);
+        scales.insert(Shown("choose").at(0)->scaleX());
+    }
+    EXPECT_NEAR(*scales.begin(), 0.8, 0.005);
+    EXPECT_NEAR(*scales.rbegin(), 0.9, 0.005);
+}
+
+TEST_F(PickReveals, EachGameLeavesItsOwnPartOfTheBoardUnderTheOutro) {
+    const struct {
+        const SMachineInfo& machine;
+        int picks;
+        const char* art;
+        size_t pictures;
+        int numbers; // values, decoys and running totals
+    } kCases[] = {
+        {g_sQJ_Machine, 4, "qj_card", 0, 4}, {g_sFV_Machine, 5, "mirror", 5, 0}, {g_sEW_Machine, 5, "card", 5, 7},
+        {g_sHZ_Machine, 5, "title", 4, 4},   {g_sDR2_Machine, 5, "witch", 1, 1}, {g_sNV_Machine, 5, "chest", 0, 0},
+    };
+    const auto isNumber = [](const std::string& text) { return text.find_first_not_of("0123456789") == text.npos; };
+    for (const auto& [machine, picks, art, pictures, numbers] : kCases) {
+        SCOPED_TRACE(machine.code);
+        ASSERT_NO_FATAL_FAILURE(Enter(machine, picks));
+        for (int item = 0; item < picks; ++item)
+            Pick(item, 100);
+        ASSERT_TRUE(Game().Until([] { return Bonus().Phase() == CBonusScreen::kPhase_Outro; }));
+        EXPECT_EQ(Shown(art).size(), pictures);
+        EXPECT_EQ(std::ranges::count_if(stage::Texts(), isNumber), numbers);
     }
 }
 

@@ -33,6 +33,7 @@ constexpr SPickInfo kPicks = {
     .body = {.file = "blq_bonus_%s_loop.plist", .z = 301},
     .idle = eIdle::kLoop,
     .reveal = {.file = "blq_bonus_%s_outro.plist"},
+    .opening = {.showsUntilWaking = true},
     .values = {.font = kBlueValueFont, .logged = true},
     .marker = {.scale = FixedScale(1)},
     .waits = {.startRound = 0.2f},

@@ -149,7 +149,8 @@ bool CBonusScreen::IsIntroOver() {
 void CBonusScreen::EndIntro() {
     m_intro.Remove();
     m_introShade.Remove();
-    JovPurgeData(kJovPurge_All);
+    if (m_info.intro.art.file)
+        JovPurgeData(kJovPurge_All);
     if (g_nBonusTotal == 0)
         EndPlay();
     else if (m_info.intro.playFollowsAtOnce)

@@ -6,6 +6,11 @@ namespace {
 
 constexpr int kIdleStartFrames = 15; // an idle loop that runs out of step starts on one of these
 
+void ScaleToItem(CBonusNode& node, const SItemLayer& layer, const SPickItem& place) {
+    const float scale = layer.scale.On(place);
+    node.SetScale(place.mirrored ? -scale : scale, scale);
+}
+
 } // namespace
 
 int CPickBonus::Settle() {
@@ -64,6 +69,8 @@ void CPickBonus::BeginChoosing() {
 void CPickBonus::BuildBoard() {
     for (const SPickItem& place : m_picks.items)
         BuildItem(m_items.emplace_back(SBoardItem{.place = &place, .index = static_cast<int>(m_items.size())}));
+    m_markerReveal = AddLayer(m_picks.markerReveal, {}, {});
+    m_markerReveal.Hide();
 
     const SValueLabels& values = m_picks.values;
     for (int order = 0; order < std::ssize(m_plan.values); ++order) {
@@ -81,7 +88,7 @@ void CPickBonus::BuildBoard() {
 void CPickBonus::BuildItem(SBoardItem& item) {
     const SPickItem& place = *item.place;
     item.reveal = AddLayer(m_picks.reveal, place, place.RevealAt());
-    item.reveal.Hide();
+    item.reveal.SetVisible(m_picks.opening.showsUntilWaking);
     item.body = AddLayer(m_picks.body, place, place.at);
     item.glow = AddLayer(m_picks.glow, place, place.at);
     item.glow.SetOpacity(m_picks.pulse.from);
@@ -94,13 +101,13 @@ CBonusNode CPickBonus::AddLayer(const SItemLayer& layer, const SPickItem& place,
         return {};
     const std::string file = layer.FileOn(place);
     CBonusNode node = AddArt({.file = file.c_str(), .at = at, .anchor = layer.anchor, .z = layer.z, .fit = layer.fit});
-    const float scale = layer.scale.On(place);
-    node.SetScale(place.mirrored ? -scale : scale, scale);
+    ScaleToItem(node, layer, place);
     return layer.staysUnderOutro ? Keep(node) : node;
 }
 
 void CPickBonus::WakeItems() {
     for (SBoardItem& item : m_items) {
+        item.reveal.Hide();
         if (m_picks.idle == eIdle::kLoop)
             item.body.Loop();
         else if (m_picks.idle == eIdle::kLoopOutOfStep)
@@ -143,7 +150,11 @@ void CPickBonus::Play(float dt) {
             m_nState = kState_PickEnter;
         }
         break;
-    case kState_PickEnter: StartWait(kState_Pick); break;
+    case kState_PickEnter:
+        if (waits.prompt == 0 && PicksRemain())
+            OfferPick();
+        StartWait(kState_Pick);
+        break;
     case kState_Pick:
         if (Waited(waits.prompt) && PicksRemain())
             OfferPick();
@@ -224,8 +235,9 @@ void CPickBonus::HideLayers(SBoardItem& item, eLeaves moment) {
 
 void CPickBonus::StartReveal(SBoardItem& item) {
     if (RevealLayer(item) == &m_picks.markerReveal) {
-        item.reveal.Remove();
-        item.reveal = AddLayer(m_picks.markerReveal, *item.place, item.place->RevealAt());
+        std::swap(item.reveal, m_markerReveal);
+        item.reveal.MoveTo(item.place->RevealAt());
+        ScaleToItem(item.reveal, m_picks.markerReveal, *item.place);
     }
     item.glow.StopAction();
     HideLayers(item, eLeaves::kWhenPicked);

@@ -103,6 +103,7 @@ private:
     std::vector<SBoardItem> m_items;
     std::vector<CBonusNode> m_valueLabels; // by order of picking
     CBonusNode m_marker;
+    CBonusNode m_markerReveal; // waits for the item that finds the marker
     CBonusNode m_runningTotalLabel;
 };
 

@@ -92,6 +92,7 @@ struct SRevealInfo {
     float pause = 0;
     bool overlaps = true;             // the next pick may be made while it runs
     bool collectSoundIfPaying = true; // a last pick that pays has the collect sound all the same
+    bool showsUntilWaking = false;    // its first frame lies beneath the body until the wait for choosing is over
 };
 
 struct SValueLabels {

@@ -1,6 +1,8 @@
 // Twelve wells, which gush until one runs dry.
 #include "machines/cantivar/SlotCantivar.h"
 
+#include <utility>
+
 namespace {
 
 // The pictures leave room above the box for the gusher.
@@ -47,3 +49,14 @@ constexpr SBonusInfo g_sCQ_Bonus = {
               .seconds = 5},
     .picks = &kPicks,
 };
+
+void CSlotCantivarBonus::BuildItem(SBoardItem& item) {
+    CPickBonus::BuildItem(item);
+    m_gushers.push_back(std::exchange(item.reveal, {}));
+}
+
+void CSlotCantivarBonus::StartReveal(SBoardItem& item) {
+    item.reveal = m_gushers[item.order];
+    item.reveal.MoveTo(item.place->at);
+    CPickBonus::StartReveal(item);
+}

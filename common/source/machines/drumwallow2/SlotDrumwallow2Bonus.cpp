@@ -26,6 +26,7 @@ constexpr SPickInfo kPicks = {
     .body = {.file = "dr2_bonus_monkey_loop.plist", .scale = 1.25f, .z = 301},
     .idle = eIdle::kLoopOutOfStep,
     .reveal = {.file = "dr2_bonus_monkey_outro.plist", .scale = 1.25f},
+    .opening = {.showsUntilWaking = true},
     .values = {.scale = FixedScale(0.8f)},
     .marker = {.scale = FixedScale(1)},
     .runningTotal = SBonusLabel{.at = {821, 716}, .scale = 0.8f, .z = kBonusZTotals},

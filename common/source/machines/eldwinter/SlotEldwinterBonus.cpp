@@ -35,6 +35,7 @@ constexpr SBonusInfo g_sEW_Bonus = {
     .scene = CSlotEldwinterBonus::scene,
     .background = "ew_bonus_background.jpg",
     .needsArt = true,
+    .bannersBeforehand = true,
     .sounds = {.loop = "ew_bonus_loop.ogg", .pick = "ew_bonus_pick_card.ogg", .outro = "ew_bonus_outro.ogg"},
     .intro = {.hold = 1},
     .prompt = {"ew_bonus_choose.png", {62, 0}, kTopLeft},

@@ -21,6 +21,7 @@ constexpr SPickInfo kPicks = {
     .body = {.file = "fv_bonus_mirror_idle.plist", .z = 301, .staysUnderOutro = true},
     .idle = eIdle::kLoop,
     .reveal = {.file = "fv_bonus_mirror_break.plist", .scale = 1.25f},
+    .opening = {.showsUntilWaking = true},
     .values = {.decoyScale = FixedScale(0.8f)},
     .marker = {.scale = FixedScale(1)},
 };

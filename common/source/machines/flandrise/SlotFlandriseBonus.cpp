@@ -26,6 +26,7 @@ constexpr SPickInfo kPicks = {
     .values = {.logged = true},
     .marker = {.scale = 1.2f},
     .waits = {.choose = 0.2f, .prompt = 0.3f, .collect = 1, .congrats = 2},
+    .boardLeavesEarly = true,
 };
 
 } // namespace
@@ -39,7 +40,10 @@ constexpr SBonusInfo g_sFL_Bonus = {
                .pick = "fl_bonus_pick.ogg",
                .collect = "fl_bonus_collect.ogg",
                .outro = "fl_bonus_outro.ogg"},
-    .intro = {.art = {"fl_bonus_intro.png", {512, 360}, kTopCentre}, .from = {512, -152}, .enter = 1},
+    .intro = {.art = {"fl_bonus_intro.png", {512, 360}, kTopCentre},
+              .from = {512, -152},
+              .enter = 1,
+              .playFollowsAtOnce = false},
     .prompt = {"fl_bonus_select.png", {512, 42}},
     .outro = {.art = {"fl_bonus_outro.png"}},
     .picks = &kPicks,

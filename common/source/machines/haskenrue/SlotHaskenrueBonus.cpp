@@ -42,6 +42,7 @@ constexpr SBonusInfo g_sHZ_Bonus = {
     .scene = CSlotHaskenrueBonus::scene,
     .background = "hz_bonus_background.jpg",
     .needsArt = true,
+    .bannersBeforehand = true,
     .sounds = {.pick = "hz_bonus_pick.ogg", .outro = "hz_bonus_outro.ogg", .others = kMusic},
     .intro = {.hold = 1},
     .prompt = {"ui_bonus_choose_prizes.png", {512, 24}, kTopCentre},

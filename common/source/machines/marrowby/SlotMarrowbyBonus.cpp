@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kCross = 0;
 constexpr int kFewestDigs = 6;
+constexpr float kSpotWidth = 256;
+constexpr float kSpotHeight = 156;
 
 constexpr float kChooseWait = 0.6f;
 constexpr float kPromptWait = 0.6f;
@@ -86,7 +88,7 @@ std::vector<int> PlanDigs(int total, int digs) {
 }
 
 SDesignRect CSlotMarrowbyBonus::SpotBox(int spot) {
-    return BoxAround(kSpots[spot].at, 256 * kSpots[spot].scale, 156 * kSpots[spot].scale);
+    return BoxAround(kSpots[spot].at, kSpotWidth * kSpots[spot].scale, kSpotHeight * kSpots[spot].scale);
 }
 
 int CSlotMarrowbyBonus::Settle() {

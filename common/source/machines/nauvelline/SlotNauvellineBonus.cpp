@@ -28,6 +28,7 @@ constexpr SPickInfo kPicks = {
     .marker = {.scale = 1.2f},
     .waits = {.startRound = 0.2f, .choose = 0.2f, .prompt = 0.3f, .collect = 1, .congrats = 0.8f},
     .promptStart = ePromptStart::kWithChoosing,
+    .boardLeavesEarly = true,
 };
 
 } // namespace
@@ -40,7 +41,7 @@ constexpr SBonusInfo g_sNV_Bonus = {
                .loop = "nv_bonus_loop.ogg",
                .pick = "nv_bonus_pick.ogg",
                .outro = "nv_bonus_outro.ogg"},
-    .intro = {.art = {"nv_bonus_intro.png", {0, 0}, kTopLeft}, .from = {0, -360}},
+    .intro = {.art = {"nv_bonus_intro.png", {0, 0}, kTopLeft}, .from = {0, -360}, .playFollowsAtOnce = false},
     .prompt = {"nv_bonus_pick.png", {512, 0}, kTopCentre},
     .outro = {.art = {"nv_bonus_outro.png", {0, 96}, kTopLeft}, .amountY = 482, .formulaY = 628},
     .picks = &kPicks,

@@ -29,6 +29,7 @@ constexpr SBonusInfo g_sQJ_Bonus = {
     .gameScene = kScene_QuarrendelGame,
     .scene = CSlotQuarrendelBonus::scene,
     .background = "qj_bonus_background.jpg",
+    .bannersBeforehand = true,
     .sounds = {.loop = "qj_bonus_music.ogg", .pick = "qj_bonus_cardmenselect.ogg", .outro = "qj_bonus_outro.ogg"},
     .intro = {.hold = 1},
     .prompt = kHousePrompt,

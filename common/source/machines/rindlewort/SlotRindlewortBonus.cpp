@@ -22,6 +22,7 @@ constexpr SPickInfo kPicks = {
     .values = {.logged = true},
     .marker = {.scale = 1.2f},
     .waits = {.choose = 0.2f, .prompt = 0.3f, .collect = 1, .congrats = 2},
+    .boardLeavesEarly = true,
 };
 
 } // namespace
@@ -35,7 +36,11 @@ constexpr SBonusInfo g_sRJ_Bonus = {
                .collect = "rj_bonus_collect.ogg",
                .outro = "rj_bonus_outro.ogg",
                .loopStart = eLoopStart::kWithIntro},
-    .intro = {.art = {"rj_bonus_intro.png", {512, 210}, kTopCentre}, .from = {512, -252}, .enter = 1, .hold = 2},
+    .intro = {.art = {"rj_bonus_intro.png", {512, 210}, kTopCentre},
+              .from = {512, -252},
+              .enter = 1,
+              .hold = 2,
+              .playFollowsAtOnce = false},
     .prompt = {"rj_bonus_select.png", {512, 142}},
     .outro = {.art = {"rj_bonus_outro.png"}, .amountY = 466, .formulaY = 610},
     .picks = &kPicks,

@@ -27,6 +27,7 @@ constexpr SPickInfo kPicks = {
     .marker = {.scale = 1.2f},
     .waits = {.startRound = 0.2f, .choose = 0.2f, .prompt = 0.3f, .collect = 1, .congrats = 2},
     .promptStart = ePromptStart::kWithChoosing,
+    .boardLeavesEarly = true,
 };
 
 } // namespace
@@ -40,7 +41,7 @@ constexpr SBonusInfo g_sSY_Bonus = {
                .pick = "sy_bonus_pick.ogg",
                .collect = "sy_bonus_collect.ogg",
                .outro = "sy_bonus_outro.ogg"},
-    .intro = {.art = {"sy_bonus_intro.png", {0, 0}, kTopLeft}, .from = {0, -360}},
+    .intro = {.art = {"sy_bonus_intro.png", {0, 0}, kTopLeft}, .from = {0, -360}, .playFollowsAtOnce = false},
     .prompt = {"sy_bonus_pick.png", {512, 0}, kTopCentre},
     .outro = {.art = {"sy_bonus_outro.png", {0, 96}, kTopLeft}, .amountY = 482, .formulaY = 628},
     .picks = &kPicks,

@@ -20,6 +20,7 @@ constexpr SPickInfo kPicks = {
     .body = {.file = "tz_bonus_plant_idle.plist", .z = 301, .staysUnderOutro = true},
     .idle = eIdle::kLoop,
     .reveal = {.file = "tz_bonus_plant_outro.plist", .z = 300},
+    .opening = {.showsUntilWaking = true},
     .values = {.font = kBlueValueFont, .decoyScale = FixedScale(0.8f)},
     .marker = {.scale = FixedScale(1)},
 };

@@ -29,6 +29,7 @@ constexpr SPickInfo kPicks = {
     .opening = {.kind = eReveal::kFade, .seconds = 0.5f, .pause = 0.5f},
     .values = {.decoyScale = FixedScale(1), .logged = true},
     .waits = {.choose = 0.2f, .prompt = 0.3f, .collect = 1, .congrats = 2},
+    .boardLeavesEarly = true,
 };
 
 } // namespace
@@ -42,7 +43,10 @@ constexpr SBonusInfo g_sWM_Bonus = {
                .pick = "wm_bonus_pick.ogg",
                .collect = "wm_bonus_collect.ogg",
                .outro = "wm_bonus_outro.ogg"},
-    .intro = {.art = {"wm_bonus_intro.png", {512, 220}, kTopCentre, 1.28f}, .from = {512, -152}, .enter = 1},
+    .intro = {.art = {"wm_bonus_intro.png", {512, 220}, kTopCentre, 1.28f},
+              .from = {512, -152},
+              .enter = 1,
+              .playFollowsAtOnce = false},
     .prompt = {.file = "wm_bonus_select.png", .at = {512, 140}, .scale = 1.5f},
     .outro = {.art = {"wm_bonus_outro.png"}, .amountY = 416},
     .picks = &kPicks,

@@ -27,6 +27,7 @@ constexpr SPickInfo kPicks = {
     .marker = {.scale = 1.2f},
     .waits = {.startRound = 0.2f, .choose = 0.2f, .prompt = 0.3f, .collect = 1, .congrats = 2},
     .promptStart = ePromptStart::kWithChoosing,
+    .boardLeavesEarly = true,
 };
 
 } // namespace
@@ -39,7 +40,7 @@ constexpr SBonusInfo g_sYS_Bonus = {
                .loop = "ys_bonus_loop.ogg",
                .pick = "ys_bonus_pick.ogg",
                .outro = "ys_bonus_outro.ogg"},
-    .intro = {.art = {"ys_bonus_intro.png", {0, 0}, kTopLeft}, .from = {0, -360}},
+    .intro = {.art = {"ys_bonus_intro.png", {0, 0}, kTopLeft}, .from = {0, -360}, .playFollowsAtOnce = false},
     .prompt = {"ys_bonus_pick.png", {512, 0}, kTopCentre},
     .outro = {.art = {"ys_bonus_outro.png", {0, 96}, kTopLeft}, .amountY = 482, .formulaY = 628},
     .picks = &kPicks,
