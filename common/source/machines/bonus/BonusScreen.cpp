@@ -55,7 +55,7 @@ bool CBonusScreen::init() {
 void CBonusScreen::onEnter() {
     CScreen::onEnter();
     CreateSounds();
-    if (!m_info.bannersBeforehand)
+    if (!m_prompt)
         CreatePrompt();
     scheduleUpdate();
 }
@@ -196,6 +196,8 @@ void CBonusScreen::CreateOutro() {
 }
 
 void CBonusScreen::BeginOutro() {
+    if (!KeepsBoardUnderOutro())
+        ClearBoard();
     m_prompt.Hide();
     if (!m_info.bannersBeforehand)
         CreateOutro();

@@ -51,6 +51,7 @@ protected:
     // A finger lifted during play. Ask IsHit where.
     virtual void OnTouch() {}
     virtual void BeginOutro();
+    virtual bool KeepsBoardUnderOutro() const { return false; }
     virtual bool IsOutroOver() { return Waited(m_info.outro.seconds); }
 
     // The outro begins with the next frame.
@@ -75,6 +76,8 @@ protected:
     CBonusNode Keep(CBonusNode node);
     void ClearBoard();
 
+    // Makes the prompt, hidden. The screen does so on entering, unless a game has done it earlier.
+    void CreatePrompt();
     // Makes the outro's amount and formula, hidden. The outro does so itself, unless a game has done it earlier.
     void CreateTotals();
 
@@ -95,7 +98,6 @@ private:
     CBonusNode Add(CBonusNode node, int z);
     CSoundHandle* FindSound(const char* file);
     void CreateSounds();
-    void CreatePrompt();
     void CreateOutro();
     void EndIntro();
     void StartPlay();

@@ -322,9 +322,3 @@ void CPickBonus::EndPicking() {
         ClearBoard();
     EndPlay();
 }
-
-void CPickBonus::BeginOutro() {
-    if (!m_picks.boardStaysUnderOutro)
-        ClearBoard();
-    CBonusScreen::BeginOutro();
-}

@@ -57,7 +57,7 @@ protected:
     void BeginPlay() override;
     void Play(float dt) override;
     void OnTouch() override;
-    void BeginOutro() override;
+    bool KeepsBoardUnderOutro() const final { return m_picks.boardStaysUnderOutro; }
 
     const SPickInfo& Picks() const { return m_picks; }
     std::span<SBoardItem> Items() { return m_items; }

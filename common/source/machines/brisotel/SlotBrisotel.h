@@ -46,10 +46,10 @@ private:
     };
 
     int Settle() override;
+    void BuildStage() override { CreatePrompt(); }
     void BeginPlay() override;
     void Play(float dt) override;
     void OnTouch() override;
-    void BeginOutro() override;
 
     void StartWait(eState state);
     void StartRound();

@@ -113,7 +113,10 @@ void CSlotBrisotelBonus::Play(float) {
             m_nState = kState_PickEnter;
         break;
     case kState_PickEnter: m_nState = kState_Pick; break;
-    case kState_Pick: break;
+    case kState_Pick:
+        if (Prompt().IsActionDone())
+            PulsePrompt();
+        break;
     case kState_AnimWaitEnter:
         TakePick();
         m_nState = kState_AnimWait;
@@ -163,8 +166,8 @@ bool CSlotBrisotelBonus::HaveAllAppeared() const {
 
 void CSlotBrisotelBonus::PulsePrompt() {
     Prompt().Show();
-    Prompt().Run(engine::act::forever(
-        engine::act::sequence({Prompt().ScaleAction(kHalfPulse, kShrunkPrompt), Prompt().ScaleAction(kHalfPulse, 1)})));
+    Prompt().Run(
+        engine::act::sequence({Prompt().ScaleAction(kHalfPulse, kShrunkPrompt), Prompt().ScaleAction(kHalfPulse, 1)}));
 }
 
 void CSlotBrisotelBonus::OnTouch() {
@@ -180,7 +183,6 @@ void CSlotBrisotelBonus::OnTouch() {
 }
 
 void CSlotBrisotelBonus::TakePick() {
-    Prompt().StopAction();
     Prompt().Hide();
     SChipmunk& chipmunk = *m_selected->chipmunk;
     chipmunk.picture.Hide();
@@ -219,9 +221,4 @@ void CSlotBrisotelBonus::EndRound() {
     }
     ++m_nRound;
     m_nState = kState_StartRoundEnter;
-}
-
-void CSlotBrisotelBonus::BeginOutro() {
-    ClearBoard();
-    CBonusScreen::BeginOutro();
 }

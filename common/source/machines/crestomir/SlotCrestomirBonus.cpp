@@ -261,8 +261,3 @@ void CSlotCrestomirBonus::StartEmceeAnim(eEmcee animation) {
     Emcee().Show();
     Emcee().Play();
 }
-
-void CSlotCrestomirBonus::BeginOutro() {
-    ClearBoard();
-    CBonusScreen::BeginOutro();
-}

@@ -20,7 +20,7 @@ private:
     void EndWelcome() override;
     void OnChoosingTouch() override;
     void StartReveal(SStageItem& item) override;
-    bool IsLastLookOver() override;
+    void EndLastStage() override;
 
     int m_nWinkCounter = 0;
 };

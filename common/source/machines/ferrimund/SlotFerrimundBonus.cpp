@@ -58,7 +58,7 @@ constexpr SBonusInfo g_sFZ_Bonus = {
                .pick = "fz_bonus_pick.ogg",
                .outro = "fz_bonus_outro.ogg",
                .others = kSpeeches,
-               .loopStart = eLoopStart::kWithIntro},
+               .loopStart = eLoopStart::kAtOnce},
     .intro = {.art = {"fz_bonus_intro.png"}},
     .prompt = {"fz_bonus_choose_prizes.png", {512, 80}},
     .outro = {.art = {"fz_bonus_outro.png", {512, 103}, kTopCentre},
@@ -94,6 +94,6 @@ void CSlotFerrimundBonus::StartReveal(SStageItem& item) {
     }
 }
 
-bool CSlotFerrimundBonus::IsLastLookOver() {
-    return Waited(kLastLook);
+void CSlotFerrimundBonus::EndLastStage() {
+    Linger(kLastLook);
 }

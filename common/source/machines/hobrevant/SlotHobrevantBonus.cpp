@@ -48,6 +48,7 @@ constexpr SBonusInfo g_sHB_Bonus = {
     .gameScene = kScene_HobrevantGame,
     .scene = CSlotHobrevantBonus::scene,
     .needsArt = true,
+    .bannersBeforehand = true,
     .sounds = {.intro = "hb_bonus_intro.ogg",
                .loop = "hb_bonus_loop.ogg",
                .pick = "hb_bonus_pick.ogg",
@@ -225,9 +226,4 @@ void CSlotHobrevantBonus::ShowDecoys() {
             ShowValue(orb);
         }
     }
-}
-
-void CSlotHobrevantBonus::BeginOutro() {
-    ClearBoard();
-    CBonusScreen::BeginOutro();
 }

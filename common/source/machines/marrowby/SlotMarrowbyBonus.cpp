@@ -203,8 +203,3 @@ void CSlotMarrowbyBonus::PutFindAway() {
     m_bigCross.Hide();
     m_nState = m_nCrossesFound == kCrossCount ? kState_CollectEnter : kState_PickEnter;
 }
-
-void CSlotMarrowbyBonus::BeginOutro() {
-    ClearBoard();
-    CBonusScreen::BeginOutro();
-}

@@ -38,7 +38,6 @@ private:
     void BuildStage() override;
     void BeginPlay() override;
     void Play(float dt) override;
-    void BeginOutro() override;
 
     void BuildColour(int colour);
     void OfferSpin();

@@ -216,8 +216,3 @@ void CSlotOltrameshBonus::Light(SColourNodes& colour) {
     colour.marks[colour.marksLit++].Show();
     PlaySound(kStopSound);
 }
-
-void CSlotOltrameshBonus::BeginOutro() {
-    ClearBoard();
-    CBonusScreen::BeginOutro();
-}

@@ -16,11 +16,14 @@ public:
     static engine::Scene* scene() { return MakeScene<CSlotOrvistaneBonus>(); }
 
 private:
+    enum class eOutro { kSpeech, kTuneEnter, kTune };
+
     void EndWelcome() override;
     void StartReveal(SStageItem& item) override;
     void ShowDecoy(SStageItem& item) override;
+    void EndLastStage() override { EndPlay(); }
     void BeginOutro() override;
     bool IsOutroOver() override;
 
-    bool m_bCongratulating = true;
+    eOutro m_outroStep = eOutro::kSpeech;
 };

@@ -81,7 +81,7 @@ constexpr SBonusInfo g_sOV_Bonus = {
     .sounds = {.loop = "ov_bonus_loop.ogg",
                .pick = "ov_bonus_pick.ogg",
                .others = kOtherSounds,
-               .loopStart = eLoopStart::kWithIntro},
+               .loopStart = eLoopStart::kAtOnce},
     .intro = {.art = {"ov_bonus_intro.png"}, .hold = 1.2f},
     .prompt = {"ov_bonus_choose_prizes.png", {512, 108}},
     .outro = {.art = {"ui_bonus_congrats.png", {512, 366}}, .amountY = 476, .formulaY = 586, .shade = 0},
@@ -119,10 +119,17 @@ void CSlotOrvistaneBonus::BeginOutro() {
 
 // The outro's tune and its wait begin when the leprechaun has had his say.
 bool CSlotOrvistaneBonus::IsOutroOver() {
-    if (m_bCongratulating && Host().HasPlayed()) {
-        m_bCongratulating = false;
+    switch (m_outroStep) {
+    case eOutro::kSpeech:
+        if (Host().HasPlayed())
+            m_outroStep = eOutro::kTuneEnter;
+        break;
+    case eOutro::kTuneEnter:
         PlaySound(kOutroSound);
         ResetTimer();
+        m_outroStep = eOutro::kTune;
+        break;
+    case eOutro::kTune: return CHostedBonus::IsOutroOver();
     }
-    return !m_bCongratulating && CHostedBonus::IsOutroOver();
+    return false;
 }

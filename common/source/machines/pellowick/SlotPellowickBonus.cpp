@@ -113,11 +113,6 @@ void CSlotPellowickBonus::OnTouch() {
     }
 }
 
-void CSlotPellowickBonus::BeginOutro() {
-    ClearBoard();
-    CBonusScreen::BeginOutro();
-}
-
 void CSlotPellowickBonus::StartWait(eState state) {
     ResetTimer();
     m_nState = state;

@@ -48,7 +48,6 @@ private:
     void BeginPlay() override {}
     void Play(float dt) override;
     void OnTouch() override;
-    void BeginOutro() override;
 
     void StartWait(eState state);
     void ShowRoom();

@@ -195,8 +195,3 @@ void CSlotVeshanniBonus::ShowDecoys() {
         }
     }
 }
-
-void CSlotVeshanniBonus::BeginOutro() {
-    ClearBoard();
-    CBonusScreen::BeginOutro();
-}

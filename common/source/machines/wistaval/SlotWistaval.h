@@ -3,6 +3,7 @@
 
 #include "machines/SlotMachine.h"
 #include "machines/bonus/shrinking/ShrinkingBonus.h"
+#include "machines/wistaval/ShellRound.h"
 
 extern const SMachineInfo g_sWV_Machine;
 extern const SBonusInfo g_sWV_Bonus;
@@ -19,17 +20,12 @@ private:
     void BuildBoard() override;
     const char* OpeningSheet(int index) const override;
     std::vector<int> PlanRound() override;
-    void OnPick() override;
+    void OnPick() override { m_shells.Pick(Selected()); }
     CBonusNode& OpeningAt(int slot) override;
-    bool HoldsValue(int slot) const override { return slot != m_nEmptySlot; }
+    bool HoldsValue(int slot) const override { return slot != m_shells.EmptySlot(); }
     void BeginGathering() override;
 
-    void MoveEmptyShell(int slot);
-    int FindBlackPearl() const;
-
-    std::vector<int> m_shellOrder; // which opening sheet stands at each slot
-    int m_nEmptySlot = 0;
-    int m_nBlackPearlSlot = 0;
+    CShellRound m_shells;
     CBonusNode m_blackPearl;
     CBonusNode m_collect;
 };

@@ -1,18 +1,7 @@
-// Clams open on pearls. The best value of a board lies on a black one, and one shell, never the player's, is empty.
+// Clams open on pearls, on a board that loses one of them every round.
 #include "machines/wistaval/SlotWistaval.h"
 
-#include "framework/core/JovDebug.h"
-#include "machines/bonus/shrinking/ShrinkingPlans.h"
-
-#include <algorithm>
-#include <numeric>
-
 namespace {
-
-constexpr int kShells = 12;
-constexpr int kEmptyShell = kShells - 1;
-constexpr int kBlackPearlValue = 150;
-constexpr int kDecoyLimitUnderBlackPearl = 125;
 
 // clang-format off
 constexpr SSpot kBoards[] = {
@@ -34,7 +23,7 @@ constexpr SSpot kBoards[] = {
 constexpr SShrinkingInfo kGame = {
     .mostRounds = 9,
     .boards = kBoards,
-    .slots = kShells,
+    .slots = CShellRound::kShells,
     .gatherAt = {412, 299},
     .box = {0, 0, 200, 200},
     .anchor = kTopLeft,
@@ -67,7 +56,7 @@ constexpr SBonusInfo g_sWV_Bonus = {
               .groupsDigits = false},
 };
 
-CSlotWistavalBonus::CSlotWistavalBonus() : CShrinkingBonus(g_sWV_Bonus, kGame), m_shellOrder(kShells) {}
+CSlotWistavalBonus::CSlotWistavalBonus() : CShrinkingBonus(g_sWV_Bonus, kGame) {}
 
 void CSlotWistavalBonus::BuildBoard() {
     CShrinkingBonus::BuildBoard();
@@ -76,53 +65,18 @@ void CSlotWistavalBonus::BuildBoard() {
 }
 
 const char* CSlotWistavalBonus::OpeningSheet(int index) const {
-    return index == kEmptyShell ? "wv_bonus_clam_open_empty.plist" : kGame.opening;
+    return index == CShellRound::kEmptyShell ? "wv_bonus_clam_open_empty.plist" : kGame.opening;
 }
 
-// In the last round the empty shell stays off the board.
 std::vector<int> CSlotWistavalBonus::PlanRound() {
-    std::iota(m_shellOrder.begin(), m_shellOrder.end(), 0);
-    m_nEmptySlot = kEmptyShell;
-    if (!IsLastRound()) {
-        MoveEmptyShell(DrawBelow(BoardSize()));
-        JovDebugLogInfo("Empty Shell will be seen at %d\n", m_nEmptySlot);
-    }
-
-    if (RoundAmount() >= kBlackPearlValue)
-        return DrawRoundDecoys(kShells, kDecoyLimitUnderBlackPearl);
-    std::vector<int> decoys = DrawRoundDecoys(kShells, LargestAmount());
-    if (std::ranges::max(decoys) <= kBlackPearlValue)
-        decoys[DrawBelow(BoardSize())] = kBlackPearlValue;
-    return decoys;
-}
-
-void CSlotWistavalBonus::MoveEmptyShell(int slot) {
-    std::swap(m_shellOrder[m_nEmptySlot], m_shellOrder[slot]);
-    m_nEmptySlot = slot;
-}
-
-void CSlotWistavalBonus::OnPick() {
-    if (Selected() == m_nEmptySlot)
-        MoveEmptyShell((Selected() + 1) % BoardSize());
-    m_nBlackPearlSlot = FindBlackPearl();
-}
-
-// It may lie on a slot that has left the board, and then nobody sees it.
-int CSlotWistavalBonus::FindBlackPearl() const {
-    if (RoundAmount() >= kBlackPearlValue)
-        return Selected();
-    int best = -1;
-    for (int slot = 0; slot < kShells; ++slot) {
-        if (slot != Selected() && slot != m_nEmptySlot && (best < 0 || Decoys()[slot] > Decoys()[best]))
-            best = slot;
-    }
-    return best;
+    m_shells.Deal(BoardSize(), RoundAmount(), LargestAmount());
+    return m_shells.Decoys();
 }
 
 CBonusNode& CSlotWistavalBonus::OpeningAt(int slot) {
     if (slot == Selected() && IsLastRound())
         return m_collect;
-    return slot == m_nBlackPearlSlot ? m_blackPearl : CShrinkingBonus::OpeningAt(m_shellOrder[slot]);
+    return slot == m_shells.BlackPearlSlot() ? m_blackPearl : CShrinkingBonus::OpeningAt(m_shells.ShellAt(slot));
 }
 
 void CSlotWistavalBonus::BeginGathering() {

@@ -94,11 +94,6 @@ void CPyramidBonus::OnTouch() {
     }
 }
 
-void CPyramidBonus::BeginOutro() {
-    ClearBoard();
-    CBonusScreen::BeginOutro();
-}
-
 void CPyramidBonus::StartWait(eState state) {
     ResetTimer();
     m_nState = state;

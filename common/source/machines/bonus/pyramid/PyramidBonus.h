@@ -65,7 +65,6 @@ private:
     void BeginPlay() override;
     void Play(float dt) override;
     void OnTouch() override;
-    void BeginOutro() override;
 
     void StartWait(eState state);
     void StartLevel();

@@ -74,11 +74,6 @@ void CRaceBonus::OnTouch() {
     }
 }
 
-void CRaceBonus::BeginOutro() {
-    ClearBoard();
-    CBonusScreen::BeginOutro();
-}
-
 void CRaceBonus::StartWait(eState state) {
     ResetTimer();
     m_nState = state;

@@ -57,7 +57,6 @@ protected:
     virtual void ShowMark(SPick& pick, int mark) = 0;
 
     void BeginPlay() override {}
-    void BeginOutro() override;
 
 private:
     enum eState {

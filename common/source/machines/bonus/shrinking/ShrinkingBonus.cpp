@@ -80,29 +80,39 @@ void CShrinkingBonus::Play(float) {
         break;
     case kState_Choose:
         if (Waited(kChooseWait))
-            m_nState = kState_Pick;
+            m_nState = kState_PickEnter;
         break;
+    case kState_PickEnter: m_nState = kState_Pick; break;
     case kState_Pick: break;
     case kState_AnimWaitEnter:
         OpenBoard();
         m_nState = kState_AnimWait;
         break;
     case kState_AnimWait: WatchOpening(); break;
+    case kState_ShowAwardEnter: StartWait(kState_ShowAward); break;
     case kState_ShowAward:
-        if (Waited(kShowWait)) {
-            BeginGathering();
-            m_nState = kState_ShuffleIn;
-        }
+        if (Waited(kShowWait))
+            m_nState = kState_ShuffleInEnter;
+        break;
+    case kState_ShuffleInEnter:
+        BeginGathering();
+        m_nState = kState_ShuffleIn;
         break;
     case kState_ShuffleIn:
-        if (IsShuffleOver()) {
-            Spread();
-            m_nState = kState_ShuffleOut;
-        }
+        if (IsShuffleOver())
+            m_nState = kState_ShuffleOutEnter;
+        break;
+    case kState_ShuffleOutEnter:
+        Spread();
+        m_nState = kState_ShuffleOut;
         break;
     case kState_ShuffleOut:
         if (IsShuffleOver())
             m_nState = kState_StartRoundEnter;
+        break;
+    case kState_CollectEnter:
+        BeginCollect();
+        StartWait(kState_Collect);
         break;
     case kState_Collect:
         if (Waited(kShowWait))
@@ -150,11 +160,8 @@ void CShrinkingBonus::WatchOpening() {
     const CBonusNode& watched = OpeningAt(BoardSize() - 1);
     if (!m_bValuesShown && watched.HasReachedFrame(kValuesFrame))
         ShowValues();
-    if (!watched.HasPlayed())
-        return;
-    StartWait(IsLastRound() ? kState_Collect : kState_ShowAward);
-    if (IsLastRound())
-        BeginCollect();
+    if (watched.HasPlayed())
+        m_nState = IsLastRound() ? kState_CollectEnter : kState_ShowAwardEnter;
 }
 
 void CShrinkingBonus::ShowValues() {
@@ -187,9 +194,4 @@ void CShrinkingBonus::Spread() {
 
 bool CShrinkingBonus::IsShuffleOver() const {
     return std::ranges::all_of(m_openings, &CBonusNode::IsActionDone);
-}
-
-void CShrinkingBonus::BeginOutro() {
-    ClearBoard();
-    CBonusScreen::BeginOutro();
 }

@@ -50,7 +50,6 @@ protected:
     int RoundAmount() const { return m_amounts[m_nRound]; }
     int LargestAmount() const;
     int Selected() const { return m_nSelected; }
-    std::span<const int> Decoys() const { return m_decoys; }
     SSpot PlaceOf(int slot) const;
 
 private:
@@ -59,12 +58,17 @@ private:
         kState_StartRound,
         kState_ChooseEnter,
         kState_Choose,
+        kState_PickEnter,
         kState_Pick,
         kState_AnimWaitEnter,
         kState_AnimWait,
+        kState_ShowAwardEnter,
         kState_ShowAward,
+        kState_ShuffleInEnter,
         kState_ShuffleIn,
+        kState_ShuffleOutEnter,
         kState_ShuffleOut,
+        kState_CollectEnter,
         kState_Collect,
     };
 
@@ -72,7 +76,6 @@ private:
     void BeginPlay() final { BuildBoard(); }
     void Play(float dt) final;
     void OnTouch() final;
-    void BeginOutro() final;
 
     void StartWait(eState state);
     void StartRound();

@@ -60,9 +60,10 @@ void CTwoStageBonus::Play(float) {
         if (IsFarewellOver())
             EndStage();
         break;
+    case kState_CongratsEnter: StartWait(kState_Congrats); break;
     case kState_Congrats:
-        if (IsLastLookOver())
-            EndPlay();
+        if (Waited(m_lingerTime))
+            CTwoStageBonus::EndLastStage();
         break;
     }
 }
@@ -142,7 +143,7 @@ void CTwoStageBonus::ShowDecoys() {
 
 void CTwoStageBonus::EndStage() {
     if (!LeadsOn()) {
-        StartWait(kState_Congrats);
+        EndLastStage();
         return;
     }
     ClearBoard();
@@ -150,7 +151,12 @@ void CTwoStageBonus::EndStage() {
     m_nState = kState_StartRoundEnter;
 }
 
-void CTwoStageBonus::BeginOutro() {
+void CTwoStageBonus::EndLastStage() {
     ClearBoard();
-    CBonusScreen::BeginOutro();
+    EndPlay();
+}
+
+void CTwoStageBonus::Linger(float seconds) {
+    m_lingerTime = seconds;
+    m_nState = kState_CongratsEnter;
 }

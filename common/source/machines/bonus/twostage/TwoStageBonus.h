@@ -37,11 +37,11 @@ protected:
     virtual void ShowDecoy(SStageItem& item) { ShowValue(item); }
     virtual void BeginFarewell() = 0;
     virtual bool IsFarewellOver() = 0;
-    // The last stage's farewell is over.
-    virtual bool IsLastLookOver() { return true; }
+    // After its farewell. Clears the board and ends the play.
+    virtual void EndLastStage();
 
-    void BeginOutro() override;
-
+    // Leaves the board standing for so long, and then ends the play.
+    void Linger(float seconds);
     void AddItem(const SDesignRect& box, float valueScale, CBonusNode actor);
     // Its number, or the collect marker.
     void ShowValue(const SStageItem& item);
@@ -65,6 +65,7 @@ private:
         kState_AnimWait,
         kState_CollectEnter,
         kState_Collect,
+        kState_CongratsEnter,
         kState_Congrats,
     };
 
@@ -89,6 +90,7 @@ private:
     int m_nPicksMade = 0;
     int m_nRevealed = 0;
     int m_nSelected = -1;
+    float m_lingerTime = 0;
     std::vector<SStageItem> m_items;
     std::vector<CBonusNode> m_valueLabels; // by order of picking
     CBonusNode m_marker;
