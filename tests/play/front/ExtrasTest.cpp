@@ -1,7 +1,7 @@
+#include "FrontTest.h"
 #include "lobby/extras/SceneFreeCoins.h"
 #include "lobby/extras/SceneInbox.h"
 #include "state/Inbox.h"
-#include "FrontTest.h"
 
 namespace {
 
@@ -81,6 +81,48 @@ TEST_F(Extras, FreeCoinsWaitForTheirTimeAndKeepToTheDaysCap) {
     Press("window_back");
     EXPECT_TRUE(Game().UntilScreen(kScene_Extras));
     EXPECT_EQ(Gained(), 200'000u);
+}
+
+TEST_F(Extras, AVideoThatFailsPaysNothingAndLetsThePlayerLeave) {
+    CFakeHost host;
+    g_dwLastRewardTime = 0;
+    Show(CSceneFreeCoins::scene());
+    ASSERT_TRUE(Sees("No Ad available"));
+    Press("window_back");
+    EXPECT_TRUE(Game().UntilScreen(kScene_Lobby));
+    EXPECT_EQ(Gained(), 0u);
+}
+
+TEST_F(Extras, AWandRewardStaysOnShow) {
+    struct CFreeWands : CSceneFreeCoins {
+        using CSceneFreeCoins::OnStateShowBoosterAwardEnter;
+    };
+    g_dwLastRewardTime = GetTimeInSeconds();
+    g_nNumWandsOwned = 3;
+    g_nIncentivizedAdRewardAmount = 2;
+    Show(MakeScene<CFreeWands>());
+    CFakeHost host;
+    static_cast<CFreeWands*>(CScreen::Running())->OnStateShowBoosterAwardEnter();
+    Game().Frames(kSecond);
+    EXPECT_TRUE(stage::Shows("3 + 2 = 5 boosters"));
+    EXPECT_THAT(host.TakeCalls(), Contains(HasSubstr("(VideoAd, FreeBoosters, 2)")));
+    Press("window_back");
+    EXPECT_TRUE(Game().UntilScreen(kScene_Lobby));
+}
+
+TEST_F(Extras, TheSaveOnGoingToTheBackgroundHoldsAMessagesCoins) {
+    AddMessageToInbox("A gift", "For you", kInboxMessage_Coins, 1, 0);
+    Show(CSceneInbox::scene());
+    Game().Tap({500, 144});
+    Press("collect");
+    Game().Background();
+    ReloadPlayer();
+    EXPECT_EQ(Gained(), 50'000u);
+
+    Game().Foreground();
+    Game().Frames(5 * kSecond);
+    Press("btn_exit");
+    EXPECT_EQ(Gained(), 50'000u);
 }
 
 TEST_F(Extras, AnInboxMessageIsPaidOnceAndRemoved) {

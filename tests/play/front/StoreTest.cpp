@@ -1,6 +1,6 @@
+#include "FrontTest.h"
 #include "framework/bridges/JovStore.h"
 #include "state/StorePacks.h"
-#include "FrontTest.h"
 
 namespace {
 
@@ -142,6 +142,11 @@ TEST_F(Store, EveryOutcomeOfAPurchaseLeavesTheSectionUsable) {
     Game().Frames(kSecond);
     CJovStore::ProductRequestCallback();
     ASSERT_TRUE(Sees("30 WANDS"));
+    // This host names no prices.
+    std::vector<std::string> texts = stage::Texts();
+    std::erase(texts, "");
+    EXPECT_THAT(texts, testing::UnorderedElementsAre("STORE", "WHAT WOULD YOU LIKE TO BUY?", "10 WANDS", "30 WANDS",
+                                                     "90 WANDS"));
 
     const std::pair<int, const char*> kOutcomes[] = {
         {kJovPurchase_Cancelled, nullptr}, {3, "COMMUNICATIONS ERROR"}, {kJovPurchase_AlreadyOwned, "THANK YOU"}};

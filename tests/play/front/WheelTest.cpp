@@ -1,6 +1,6 @@
+#include "FrontTest.h"
 #include "framework/core/JovRandom.h"
 #include "lobby/wheel/SceneDailySpin.h"
-#include "FrontTest.h"
 
 #include <cmath>
 
@@ -90,7 +90,7 @@ TEST_F(Wheel, LeavingEarlyPaysTheWholePrizeOnce) {
     for (const char* moment : {"Good Luck!", "You won"}) {
         OpenAfter(kFreeSpinInterval);
         JovSeedRandom(7);
-        const std::uint64_t prize = DrawWedge().freeValue * kWheelMultiplier * kHundredths;
+        const std::uint64_t prize = DrawWedge(eSpin::Free).Coins(eSpin::Free) * kHundredths;
         JovSeedRandom(7);
         const std::uint64_t before = g_nCreditsAvailable;
         Press("free_spin");
@@ -100,6 +100,28 @@ TEST_F(Wheel, LeavingEarlyPaysTheWholePrizeOnce) {
         ASSERT_TRUE(Game().UntilScreen(kScene_Lobby));
         EXPECT_EQ(g_nCreditsAvailable, before + prize) << moment;
     }
+}
+
+TEST_F(Wheel, APaidSpinPaysTheSecondValuesAndSparesTheFreeOne) {
+    struct CSellingWheel : CSceneDailySpin {
+        using CSceneDailySpin::OnStateDisplayCommError;
+        using CSceneDailySpin::OnStatePaidWheelSpinEnter;
+    };
+    const std::uint64_t lastSpin = g_dwLastDailySpinTime = GetTimeInSeconds() - 100;
+    Show(MakeScene<CSellingWheel>());
+    auto& wheel = static_cast<CSellingWheel&>(*CScreen::Running());
+    wheel.OnStateDisplayCommError();
+    EXPECT_TRUE(stage::Shows("COMMUNICATIONS ERROR"));
+    Game().Tap({512, 490});
+    Game().Frames(2);
+    EXPECT_FALSE(stage::Shows("COMMUNICATIONS ERROR"));
+
+    const std::uint64_t before = g_nCreditsAvailable;
+    wheel.OnStatePaidWheelSpinEnter();
+    ASSERT_TRUE(Sees("You won"));
+    Game().Frames(5 * kSecond);
+    EXPECT_EQ(PointedAt() + ".00", FormatCredits(g_nCreditsAvailable - before, false));
+    EXPECT_EQ(g_dwLastDailySpinTime, lastSpin);
 }
 
 TEST_F(Wheel, TheSaveOnGoingToTheBackgroundHoldsThePrize) {

@@ -79,7 +79,8 @@ CCanvas PaintPicture(const CValue& entry) {
 
 CCanvas PaintButton(const CValue& entry, SMoment::eState state) {
     const CPaper paper(entry);
-    const SRect box = paper.Box();
+    SRect box = paper.Box();
+    box.h -= entry["foot"].Number(0);
     const bool pressed = state == SMoment::kDown, hasKey = entry["color"].Text("") != "none";
     const SPanelStyle style{.color = hasKey ? entry["color"].Color(ParseColor("blue")) : kPlum,
                             .rim = entry["rim"].Color(kGold),

@@ -1,8 +1,9 @@
 #include "lobby/extras/SceneFreeCoins.h"
 
 #include "framework/bridges/JovAds.h"
+#include "framework/core/JovString.h"
+#include "framework/core/JovTime.h"
 #include "services/RewardedVideo.h"
-#include "shell/Popup.h"
 #include "shell/SceneFactory.h"
 #include "shell/TextColours.h"
 #include "shell/Transitions.h"
@@ -48,14 +49,16 @@ void CSceneFreeCoins::update(float dt) {
     case kState_IdleEnter: return OnStateIdleEnter();
     case kState_Idle: return OnStateIdle(dt);
     case kState_ShowAwardEnter: return OnStateShowAwardEnter();
+    case kState_ShowBoosterAwardEnter: return OnStateShowBoosterAwardEnter();
     case kState_Exit: return OnStateExit();
     case kState_ShowAward:
+    case kState_ShowBoosterAward:
     case kState_ExitWait: return;
     }
 }
 
 void CSceneFreeCoins::UpdateMessage() {
-    if (m_state == kState_ShowAwardEnter || m_state == kState_ShowAward)
+    if (m_state >= kState_ShowAwardEnter && m_state <= kState_ShowBoosterAward)
         return;
     const std::optional<int> wait = GetSecondsToNextVideo();
     if (!wait) {
@@ -95,16 +98,35 @@ void CSceneFreeCoins::OnStateIdle(float dt) {
 void CSceneFreeCoins::OnStateShowAwardEnter() {
     const std::uint64_t before = g_nCreditsAvailable;
     const std::uint64_t reward = PayVideoReward();
-    SetColor(m_message, kTextYellow);
-    SetText(m_message,
-            FormatCredits(before) + " + " + FormatCredits(reward) + " = " + FormatCredits(g_nCreditsAvailable));
-    SetEnabled(m_exitButton, true);
-    LogEvent("VideoAd", "FreeCoins", std::to_string(g_nIncentivizedAdRewardAmount).c_str());
+    ShowAward(FormatCredits(before) + " + " + FormatCredits(reward) + " = " + FormatCredits(g_nCreditsAvailable),
+              "FreeCoins");
     m_state = kState_ShowAward;
 }
 
+void CSceneFreeCoins::OnStateShowBoosterAwardEnter() {
+    const auto count = [](int wands) { return JovStrFormatValueWithCommas(wands, false); };
+    const int before = g_nNumWandsOwned;
+    g_dwLastRewardTime = GetTimeInSeconds();
+    g_nNumWandsOwned += g_nIncentivizedAdRewardAmount;
+    ShowAward(JovFormat("%s + %s = %s boosters", count(before).c_str(), count(g_nIncentivizedAdRewardAmount).c_str(),
+                        count(g_nNumWandsOwned).c_str()),
+              "FreeBoosters");
+    m_state = kState_ShowBoosterAward;
+}
+
+void CSceneFreeCoins::ShowAward(const std::string& sum, const char* analyticsKey) {
+    SetColor(m_message, kTextYellow);
+    SetText(m_message, sum);
+    SetEnabled(m_exitButton, true);
+    LogEvent("VideoAd", analyticsKey, std::to_string(g_nIncentivizedAdRewardAmount).c_str());
+}
+
+bool CSceneFreeCoins::CreateMessageBox(const char* title, const char* text) {
+    return m_messageBox.Open(*this, title, text, [this, returnState = m_state] { m_state = returnState; });
+}
+
 void CSceneFreeCoins::ExitFreeCoinsButtonCallback() {
-    if (m_state != kState_Idle && m_state != kState_ShowAward)
+    if (m_state != kState_Idle && m_state != kState_ShowAward && m_state != kState_ShowBoosterAward)
         return;
     PlayCommonSound(kCommonSound_GenericButton);
     m_state = kState_Exit;

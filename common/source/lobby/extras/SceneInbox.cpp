@@ -118,12 +118,12 @@ void CSceneInbox::MessageSelected(int index) {
 
 void CSceneInbox::OnStateAddCoinsEnter() {
     const sInboxMessage& message = g_sInboxArray[m_selectedMessage];
-    CreatePopup(message.title, message.text, kCoinMessageReward, kReward_Coins);
+    CreatePopup(message.title, message.text, kCoinMessageReward, kRewardType_Coins);
     m_timer = 0;
     m_state = kState_AddCoins;
 }
 
-void CSceneInbox::CreatePopup(std::string_view title, std::string_view text, std::uint64_t amount, eReward type) {
+void CSceneInbox::CreatePopup(std::string_view title, std::string_view text, std::uint64_t amount, eRewardType type) {
     m_amountLeft = amount;
     m_reward = type;
 
@@ -136,12 +136,11 @@ void CSceneInbox::CreatePopup(std::string_view title, std::string_view text, std
 
     SButtonArt exitArt = AppButtonArt("exit");
     exitArt.disabled = exitArt.down;
-    m_exitButton =
-        m_popup.AddButton(exitArt, {kDesignCentreX, 520}, [this](auto*) { m_state = kState_AwardBonusExit; });
+    m_exitButton = m_popup.AddButton(exitArt, {kDesignCentreX, 520}, [this](auto*) { ClosePopupCallback(); });
     SetVisible(m_exitButton, false);
     SetEnabled(m_exitButton, false);
     m_collectButton = m_popup.AddButton(AppButtonArtWithDisabled("collect"), {kDesignCentreX, 520},
-                                        [this](auto*) { m_state = kState_AwardBonusEnter; });
+                                        [this](auto*) { CollectCallback(); });
     // Leaving now would keep the message, to be paid a second time.
     m_mainMenu->setEnabled(false);
 }
@@ -152,7 +151,7 @@ void CSceneInbox::DestroyPopup() {
 }
 
 void CSceneInbox::OnStateAwardBonusEnter() {
-    SetText(m_popupText, m_reward == kReward_Coins ? "TRANSFERRING COIN BONUS" : "TRANSFERRING BOOSTER BONUS");
+    SetText(m_popupText, m_reward == kRewardType_Coins ? "TRANSFERRING COIN BONUS" : "TRANSFERRING BOOSTER BONUS");
     SetEnabled(m_collectButton, false);
     m_state = kState_AwardBonus;
 }
@@ -162,9 +161,17 @@ void CSceneInbox::OnStateAwardBonus(float dt) {
     if (m_timer <= kTransferSeconds || m_amountLeft == 0)
         return;
     m_timer = 0;
-    const std::uint64_t step = std::min(kTransferStep, m_amountLeft);
+    Transfer(std::min(kTransferStep, m_amountLeft));
+}
+
+void CSceneInbox::PayRest() {
+    if (m_state == kState_AwardBonus && m_amountLeft > 0)
+        Transfer(m_amountLeft);
+}
+
+void CSceneInbox::Transfer(std::uint64_t step) {
     m_amountLeft -= step;
-    if (m_reward == kReward_Coins)
+    if (m_reward == kRewardType_Coins)
         g_nCreditsAvailable += step;
     else
         g_nNumWandsOwned += static_cast<int>(step);
@@ -176,7 +183,7 @@ void CSceneInbox::OnStateAwardBonus(float dt) {
     SetVisible(m_exitButton, true);
     SetEnabled(m_exitButton, true);
     SetPosition(m_popupText, kDesignCentreX, 380);
-    SetText(m_popupText, m_reward == kReward_Coins ? "COIN BONUS TRANSFERRED" : "BOOSTER BONUS TRANSFERRED");
+    SetText(m_popupText, m_reward == kRewardType_Coins ? "COIN BONUS TRANSFERRED" : "BOOSTER BONUS TRANSFERRED");
     SetVisible(m_popupAmount, false);
 }
 
@@ -198,7 +205,7 @@ void CSceneInbox::OnStateRemoveEntry() {
 
 void CSceneInbox::ShowAmountLeft() {
     SetText(m_popupAmount,
-            m_reward == kReward_Coins ? FormatCredits(m_amountLeft, true, false) : std::to_string(m_amountLeft));
+            m_reward == kRewardType_Coins ? FormatCredits(m_amountLeft, true, false) : std::to_string(m_amountLeft));
 }
 
 void CSceneInbox::UpdateCreditsAvailable() {

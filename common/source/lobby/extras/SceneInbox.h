@@ -4,6 +4,8 @@
 #include "shell/Popup.h"
 #include "shell/Screen.h"
 
+enum eRewardType { kRewardType_Coins = 1, kRewardType_Wands = 2 };
+
 class CSceneInbox : public CScreen {
 public:
     static engine::Scene* scene();
@@ -13,6 +15,7 @@ public:
     void onExit() override;
     void update(float dt) override;
     void touchEnded(const engine::Touch& touch) override;
+    void PayRest() override;
 
 private:
     enum eState {
@@ -28,8 +31,6 @@ private:
         kState_RemoveEntry = 9,
     };
 
-    enum eReward { kReward_Coins = 1, kReward_Wands = 2 };
-
     void OnStateAddCoinsEnter();
     void OnStateAwardBonusEnter();
     void OnStateAwardBonus(float dt);
@@ -37,18 +38,21 @@ private:
     void OnStateRemoveEntry();
 
     void onMenuButtonCallback();
+    void CollectCallback() { m_state = kState_AwardBonusEnter; }
+    void ClosePopupCallback() { m_state = kState_AwardBonusExit; }
     void MessageSelected(int index);
     void UpdateMessages();
     void UpdateCreditsAvailable();
-    void CreatePopup(std::string_view title, std::string_view text, std::uint64_t amount, eReward type);
+    void CreatePopup(std::string_view title, std::string_view text, std::uint64_t amount, eRewardType type);
     void DestroyPopup();
+    void Transfer(std::uint64_t step);
     void ShowAmountLeft();
 
     eState m_state = kState_None;
     int m_selectedMessage = -1;
     float m_timer = 0;
     std::uint64_t m_amountLeft = 0; // hundredths, or wands
-    eReward m_reward = kReward_Coins;
+    eRewardType m_reward = kRewardType_Coins;
 
     engine::Menu* m_mainMenu = nullptr;
     engine::Label* m_hint = nullptr;

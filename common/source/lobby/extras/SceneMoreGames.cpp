@@ -24,7 +24,7 @@ constexpr char kVideosDisabled[] = "This feature has been temporarily disabled, 
 
 constexpr float kAnnounceSeconds = 2;
 constexpr float kCountTickSeconds = 0.06f;
-constexpr float kCountTicks = 50;
+constexpr int kCountTicks = 50;
 constexpr float kFarewellSeconds = 3;
 constexpr float kInstallSeconds = 0.2f;
 constexpr float kWheelTransitionSeconds = 0.4f;
@@ -94,31 +94,47 @@ void CSceneMoreGames::update(float dt) {
     switch (m_state) {
     case kState_IdleEnter: return SetState(kState_Idle);
     case kState_Idle: return UpdateMessage();
-    case kState_MainMenuEnter: CreateMainMenu(); return SetState(kState_IdleEnter);
-    case kState_DailyBonusEnter: CreateDailyBonus(); return SetState(kState_DailyBonus);
+    case kState_MainMenuEnter: return OnStateMainMenuEnter();
+    case kState_DailyBonusEnter: return OnStateDailyBonusEnter();
     case kState_DailyBonus: return OnStateDailyBonus();
     case kState_CollectDailyBonusEnter: return OnStateCollectDailyBonusEnter();
-    case kState_CollectDailyBonusWait:
-        if (m_timer >= kAnnounceSeconds)
-            SetState(kState_CollectDailyBonusAwardEnter);
-        return;
+    case kState_CollectDailyBonusWait: return OnStateCollectDailyBonusWait();
     case kState_CollectDailyBonusAwardEnter: return OnStateCollectDailyBonusAwardEnter();
     case kState_CollectDailyBonusAward: return OnStateCollectDailyBonusAward();
     case kState_CollectDailyBonusExit: return OnStateCollectDailyBonusExit();
-    case kState_InstallAppEnter: LaunchSelfPromoAd(m_selectedApp); return SetState(kState_InstallApp);
-    case kState_InstallApp:
-        if (m_timer >= kInstallSeconds)
-            SetState(kState_IdleEnter);
-        return;
+    case kState_InstallAppEnter: return OnStateInstallAppEnter();
+    case kState_InstallApp: return OnStateInstallApp();
     case kState_ShowOfferWallEnter: return SetState(kState_IdleEnter);
+    case kState_MainMenu:
+    case kState_ShowOfferWall:
     case kState_SceneChangeWait: return;
     }
 }
 
-void CSceneMoreGames::OpenPage(const char* title) {
+void CSceneMoreGames::OnStateMainMenuEnter() {
+    CreateMainMenu();
+    SetState(kState_IdleEnter);
+}
+
+void CSceneMoreGames::OnStateDailyBonusEnter() {
+    CreateDailyBonus();
+    SetState(kState_DailyBonus);
+}
+
+void CSceneMoreGames::OnStateInstallAppEnter() {
+    LaunchSelfPromoAd(m_selectedApp);
+    SetState(kState_InstallApp);
+}
+
+void CSceneMoreGames::OnStateInstallApp() {
+    if (m_timer >= kInstallSeconds)
+        SetState(kState_IdleEnter);
+}
+
+bool CSceneMoreGames::OpenPage(const char* title) {
     m_page.Open(this, kPageStyle);
-    m_page.AddWindow(AppImage("ui_blank_box.png"), {kDesignCentreX, 1, kTopCentre});
-    m_page.AddLabel(title, kTitleFont, {kDesignCentreX, 8, kTopCentre});
+    return m_page.AddWindow(AppImage("ui_blank_box.png"), {kDesignCentreX, 1, kTopCentre}) &&
+           m_page.AddLabel(title, kTitleFont, {kDesignCentreX, 8, kTopCentre});
 }
 
 void CSceneMoreGames::DestroyPage() {
@@ -128,20 +144,25 @@ void CSceneMoreGames::DestroyPage() {
 }
 
 void CSceneMoreGames::CreateMainMenu() {
-    OpenPage(g_bRewardVideosEnabled ? "DAILY BONUS" : "EXTRAS");
-    m_page.AddButton(AppButtonArtWithDisabled("store_moregames"), {kDesignCentreX, 180, kTopCentre},
-                     [this](auto*) { OnMoreGamesButtonCallback(); });
-    m_page.AddLabel("Tap the button above to install our apps and earn more daily FREE coins", kTextFont,
-                    {kDesignCentreX, 300, kTopCentre});
-    if (!g_bRewardVideosEnabled)
+    const bool begun = OpenPage(g_bRewardVideosEnabled ? "DAILY BONUS" : "EXTRAS") &&
+                       m_page.AddButton(AppButtonArtWithDisabled("store_moregames"), {kDesignCentreX, 180, kTopCentre},
+                                        [this](auto*) { OnMoreGamesButtonCallback(); });
+    if (!begun)
+        return;
+    if (g_bRewardVideosEnabled) {
+        SetEnabled(m_page.AddButton(ButtonArtWithDisabled(AppImage("store/ui_btn_store_freecoins")),
+                                    {kDesignCentreX, 450, kTopCentre}, [this](auto*) { OnFreeCoinsButtonCallback(); }),
+                   m_videosAvailable && IsBelowDailyCap());
+    }
+    if (!m_page.IsComplete() ||
+        !m_page.AddLabel("Tap the button above to install our apps and earn more daily FREE coins", kTextFont,
+                         {kDesignCentreX, 300, kTopCentre}))
         return;
 
-    SetEnabled(m_page.AddButton(ButtonArtWithDisabled(AppImage("store/ui_btn_store_freecoins")),
-                                {kDesignCentreX, 450, kTopCentre}, [this](auto*) { OnFreeCoinsButtonCallback(); }),
-               m_videosAvailable && IsBelowDailyCap());
-    const char* message = !m_videosAvailable  ? kVideosDisabled
-                          : IsBelowDailyCap() ? m_earningsText.c_str()
-                                              : "Watch videos to earn FREE coins\nMax earned, come back tomorrow";
+    const char* message = !g_bRewardVideosEnabled ? ""
+                          : !m_videosAvailable    ? kVideosDisabled
+                          : IsBelowDailyCap()     ? m_earningsText.c_str()
+                                                  : "Watch videos to earn FREE coins\nMax earned, come back tomorrow";
     m_message = m_page.AddLabel(message, kTextFont, {kDesignCentreX, 570, kTopCentre});
 }
 
@@ -160,13 +181,16 @@ void CSceneMoreGames::UpdateMessage() {
 }
 
 void CSceneMoreGames::CreateDailyBonus() {
-    OpenPage("DAILY BONUS");
-    if (!m_shelf.Build(m_page, [this](int row) { AdButtonCallback(row); }))
+    if (!OpenPage("DAILY BONUS") || !m_shelf.Build(m_page, [this](int row) { AdButtonCallback(row); }))
         return;
     m_backButton = m_page.AddButton(AppButtonArtWithDisabled("window_back"), {692, 700, kTopCentre},
                                     [this](auto*) { onDailyBonusBackButtonCallback(); });
+    if (!m_backButton)
+        return;
     m_collectButton = m_page.AddButton(AppButtonArtWithDisabled("collect"), {332, 700, kTopCentre},
                                        [this](auto*) { onMenuCollectCallback(); });
+    if (!m_collectButton)
+        return;
     HideExitButton();
 
     m_status = m_page.AddLabel("", kTextFont, {kDesignCentreX, 136});
@@ -175,7 +199,7 @@ void CSceneMoreGames::CreateDailyBonus() {
     m_page.AddLabel("NOTE: You must have the latest version of games to receive bonus", "calibri_bold_white_28.fnt",
                     {kDesignCentreX, 680});
     UpdateDailyAward();
-    EnableAllButtons(true);
+    EnableAllButtons();
 }
 
 void CSceneMoreGames::UpdateDailyAward() {
@@ -187,10 +211,16 @@ void CSceneMoreGames::UpdateDailyAward() {
     }
 }
 
-void CSceneMoreGames::EnableAllButtons(bool enabled) {
-    m_shelf.SetEnabled(enabled);
-    SetEnabled(m_backButton, enabled);
-    SetEnabled(m_collectButton, enabled && !IsCollectedToday() && m_dailyBonus != 0);
+void CSceneMoreGames::EnableAllButtons() {
+    m_shelf.SetEnabled(true);
+    SetEnabled(m_backButton, true);
+    SetEnabled(m_collectButton, !IsCollectedToday() && m_dailyBonus != 0);
+}
+
+void CSceneMoreGames::DisableAllButtons() {
+    m_shelf.SetEnabled(false);
+    SetEnabled(m_backButton, false);
+    SetEnabled(m_collectButton, false);
 }
 
 // The invitation swells for a second and shrinks for a second.
@@ -205,12 +235,12 @@ void CSceneMoreGames::OnStateDailyBonus() {
 void CSceneMoreGames::OnStateCollectDailyBonusEnter() {
     if (m_installLabel)
         m_installLabel->setScale(JovLib::g_fCommonScaleX, JovLib::g_fCommonScaleY);
-    EnableAllButtons(false);
+    DisableAllButtons();
     m_unpaid = std::exchange(m_dailyBonus, 0);
     CreateDailyBonusPopup();
     PlayCommonSound(kCommonSound_CrowdCheer);
     g_dwDailyBonusDay = GetCurrentDay();
-    m_countUp.Start(m_unpaid, kCountTicks);
+    m_countUp.SetStep(m_unpaid / kCountTicks);
     SetState(kState_CollectDailyBonusWait);
 }
 
@@ -220,6 +250,16 @@ void CSceneMoreGames::CreateDailyBonusPopup() {
     m_popup.AddWindow(AppImage("ui_window_blank.png"), {192, 170, kTopLeft, 1.25f});
     m_popupMessage = m_popup.AddLabel("YOU EARNED A DAILY COIN BONUS OF", kTitleFont, {kDesignCentreX, 320});
     m_popupAmount = m_popup.AddLabel(FormatCredits(m_unpaid, false), kTitleFont, {kDesignCentreX, 400});
+}
+
+void CSceneMoreGames::DestoryDailyBonusPopup() {
+    m_popup.Close();
+    m_popupMessage = m_popupAmount = nullptr;
+}
+
+void CSceneMoreGames::OnStateCollectDailyBonusWait() {
+    if (m_timer >= kAnnounceSeconds)
+        SetState(kState_CollectDailyBonusAwardEnter);
 }
 
 void CSceneMoreGames::OnStateCollectDailyBonusAwardEnter() {
@@ -247,8 +287,8 @@ void CSceneMoreGames::OnStateCollectDailyBonusExit() {
         return;
     SavePlayer();
     UpdateDailyAward();
-    m_popup.Close();
-    EnableAllButtons(true);
+    DestoryDailyBonusPopup();
+    EnableAllButtons();
     SetState(kState_IdleEnter);
 }
 

@@ -25,6 +25,7 @@ private:
         kState_IdleEnter = 1,
         kState_Idle = 2,
         kState_MainMenuEnter = 3,
+        kState_MainMenu = 4,
         kState_DailyBonusEnter = 5,
         kState_DailyBonus = 6,
         kState_CollectDailyBonusEnter = 7,
@@ -35,17 +36,23 @@ private:
         kState_InstallAppEnter = 12,
         kState_InstallApp = 13,
         kState_ShowOfferWallEnter = 16,
+        kState_ShowOfferWall = 17,
         kState_SceneChangeWait = 18,
     };
 
     // Starts the state's timer too.
     void SetState(eState state);
 
+    void OnStateMainMenuEnter();
+    void OnStateDailyBonusEnter();
     void OnStateDailyBonus();
     void OnStateCollectDailyBonusEnter();
+    void OnStateCollectDailyBonusWait();
     void OnStateCollectDailyBonusAwardEnter();
     void OnStateCollectDailyBonusAward();
     void OnStateCollectDailyBonusExit();
+    void OnStateInstallAppEnter();
+    void OnStateInstallApp();
 
     void OnMoreGamesButtonCallback();
     void OnFreeCoinsButtonCallback();
@@ -53,12 +60,14 @@ private:
     void onMenuCollectCallback();
     void onDailyBonusBackButtonCallback();
 
-    void OpenPage(const char* title);
+    bool OpenPage(const char* title);
     void DestroyPage();
     void CreateMainMenu();
     void CreateDailyBonus();
     void CreateDailyBonusPopup();
-    void EnableAllButtons(bool enabled);
+    void DestoryDailyBonusPopup();
+    void EnableAllButtons();
+    void DisableAllButtons();
     void UpdateMessage();
     void UpdateDailyAward();
     void UpdateCreditsAvailable();

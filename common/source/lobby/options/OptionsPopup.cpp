@@ -55,10 +55,8 @@ bool COptionsPopup::AddContent(const sPopupParms& parms) {
     engine::Label* title = AddText(parms.title, parms.titleFont, parms.titleAnchor, titleY, side);
     if (!title)
         return false;
-    const float underTitle =
-        std::max(m_window.y + kHeadroom, titleY + title->contentSize().height * parms.titleAnchor.y);
-    engine::Label* text =
-        AddText(parms.text, parms.textFont, parms.textAnchor, parms.topAligned ? underTitle : kDesignCentreY, side);
+    const float textY = parms.topAligned ? m_window.y + kHeadroom : kDesignCentreY;
+    engine::Label* text = AddText(parms.text, parms.textFont, parms.textAnchor, textY, side);
     if (!text)
         return false;
     title->setColor(parms.titleColor);

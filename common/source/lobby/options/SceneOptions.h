@@ -59,12 +59,16 @@ private:
     void MsgBoxOkayButtonCallback();
     void MsgBoxCancelButtonCallback();
 
+    void OnStateFBLogoutEnter();
+    void OnStateConfirmReinstallEnter();
     void OnStateReinstallCompleteEnter();
     void OnStateShowInfoPopupEnter();
     void OnStateSupportEnter(float dt);
+    void OnStateSupport(float dt);
     void OnStateSupportFileEnter();
     void OnStateSupportFile(float dt);
     void OnStateRateEnter();
+    void OnStateRate(float dt);
     void IdleAfter(float seconds, float dt);
 
     // Goes on to `waitState`, or to idle when the pop-up cannot be built.

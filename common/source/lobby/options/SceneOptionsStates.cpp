@@ -70,18 +70,26 @@ void CSceneOptions::update(float dt) {
     AdvanceServerClock(dt);
     switch (m_state) {
     case kState_IdleEnter: m_state = kState_Idle; break;
-    case kState_FBLogoutEnter: CreateMessageBox(kLogoutPopup, kState_FBLogout); break;
-    case kState_ConfirmReinstallEnter: CreateMessageBox(kReinstallPopup, kState_ConfirmReinstallWait); break;
+    case kState_FBLogoutEnter: OnStateFBLogoutEnter(); break;
+    case kState_ConfirmReinstallEnter: OnStateConfirmReinstallEnter(); break;
     case kState_ReinstallCompleteEnter: OnStateReinstallCompleteEnter(); break;
     case kState_ShowInfoPopupEnter: OnStateShowInfoPopupEnter(); break;
     case kState_SupportEnter: OnStateSupportEnter(dt); break;
-    case kState_Support: IdleAfter(kMailSeconds, dt); break;
+    case kState_Support: OnStateSupport(dt); break;
     case kState_SupportFileEnter: OnStateSupportFileEnter(); break;
     case kState_SupportFile: OnStateSupportFile(dt); break;
     case kState_RateEnter: OnStateRateEnter(); break;
-    case kState_Rate: IdleAfter(kRateSeconds, dt); break;
+    case kState_Rate: OnStateRate(dt); break;
     default: break; // waiting for the player
     }
+}
+
+void CSceneOptions::OnStateFBLogoutEnter() {
+    CreateMessageBox(kLogoutPopup, kState_FBLogout);
+}
+
+void CSceneOptions::OnStateConfirmReinstallEnter() {
+    CreateMessageBox(kReinstallPopup, kState_ConfirmReinstallWait);
 }
 
 void CSceneOptions::OnStateReinstallCompleteEnter() {
@@ -113,6 +121,10 @@ void CSceneOptions::OnStateSupportEnter(float dt) {
     CJovSocial::SendEmail(mail.subject.c_str(), mail.body.c_str(), JovLib::g_sSettings.supportEmail.c_str());
 }
 
+void CSceneOptions::OnStateSupport(float dt) {
+    IdleAfter(kMailSeconds, dt);
+}
+
 void CSceneOptions::OnStateSupportFileEnter() {
     EnableMenu(false);
     g_pAppcelerator->DownloadFile((std::string(g_szSupportGUID) + kSupportFileSuffix).c_str(), kFileType_Support);
@@ -142,6 +154,10 @@ void CSceneOptions::OnStateRateEnter() {
     m_timer = 0;
     m_state = kState_Rate;
     OpenStorePage();
+}
+
+void CSceneOptions::OnStateRate(float dt) {
+    IdleAfter(kRateSeconds, dt);
 }
 
 void CSceneOptions::IdleAfter(float seconds, float dt) {

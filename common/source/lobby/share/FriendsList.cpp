@@ -1,6 +1,7 @@
 #include "lobby/share/FriendsList.h"
 
 #include "framework/core/JovString.h"
+#include "framework/widgets/JovClippingNode.h"
 #include "state/AssetPaths.h"
 #include "state/Credits.h"
 #include "state/Gifts.h"
@@ -11,7 +12,10 @@
 namespace {
 constexpr SPopupStyle kRowStyle{.shadeOpacity = 0, .windowZ = 3, .labelZ = 3, .menuZ = 4};
 constexpr int kPanelZ = 2;
-constexpr int kRowsShown = 4;
+constexpr int kClipZ = 2;
+constexpr int kRows = 5;
+constexpr int kWholeRows = 4; // the top of the next one peeps into view
+constexpr int kViewHeight = 440;
 constexpr int kLeft = 22;
 constexpr int kTop = 158;
 constexpr int kRowWidth = 980;
@@ -39,31 +43,37 @@ bool CanSendGiftToFriend(std::string_view id) {
                                                [id](const sGiftStamp& sent) { return sent.text == id; });
 }
 
-void CFriendsList::Show(engine::Node& parent, const std::vector<SFriend>& friends, SActions actions) {
-    m_parent = &parent;
-    m_actions = std::move(actions);
+void CFriendsList::LoadFriendsData(const std::vector<SFriend>& friends) {
     m_entries = {{.name = "Invite a Friend", .picture = AppImage("ui_fb_envelope.png")}};
     m_entries.insert(m_entries.end(), friends.begin(), friends.end());
     m_first = 0;
-    Refresh();
+}
+
+void CFriendsList::Show(engine::Node& parent, SActions actions) {
+    auto* clip = engine::make<CJovClippingNode>();
+    clip->SetClippingRegion(SDesignRect{kLeft, kTop, kRowWidth, kViewHeight}.ToScreen());
+    parent.addChild(clip, kClipZ);
+    m_clip = clip;
+    m_actions = std::move(actions);
+    UpdateAllFacebookEntries();
 }
 
 void CFriendsList::Hide() {
-    m_parent = nullptr;
+    Remove(m_clip);
     m_rows.Close();
 }
 
-void CFriendsList::ScrollTo(int first) {
-    first = std::max(std::min(first, static_cast<int>(m_entries.size()) - kRowsShown), 0);
+void CFriendsList::UpdateItems(int first) {
+    first = std::max(std::min(first, static_cast<int>(m_entries.size()) - kWholeRows), 0);
     if (std::exchange(m_first, first) != first)
-        Refresh();
+        UpdateAllFacebookEntries();
 }
 
-void CFriendsList::Refresh() {
-    if (!m_parent)
+void CFriendsList::UpdateAllFacebookEntries() {
+    if (!m_clip)
         return;
-    m_rows.Open(m_parent, kRowStyle);
-    for (int row = 0; row < kRowsShown && m_first + row < std::ssize(m_entries); ++row)
+    m_rows.Open(m_clip, kRowStyle);
+    for (int row = 0; row < kRows && m_first + row < std::ssize(m_entries); ++row)
         AddRow(row, m_entries[m_first + row]);
 }
 
@@ -88,10 +98,12 @@ void CFriendsList::AddRow(int row, const SFriend& entry) {
 }
 
 void CFriendsList::AddGiftButtons(int row, int y, const std::string& id) {
+    const bool inView = row < kWholeRows; // clipping hides a button, but leaves it taking touches
     const auto send = [this, id](engine::MenuItem*) { m_actions.sendGift(id); };
     const auto collect = [this, id](engine::MenuItem* button) { m_actions.collectGift(id, button->position()); };
     SetEnabled(m_rows.AddButton(AppButtonArtWithDisabled("gift"), {613, y, kMiddleLeft}, send, kFirstGiftTag + row),
-               CanSendGiftToFriend(id));
-    SetEnabled(m_rows.AddButton(AppButtonArtWithDisabled("collect"), {794, y, kMiddleLeft}, collect, kFirstCollectTag + row),
-               HasGiftFromFriend(id));
+               inView && CanSendGiftToFriend(id));
+    SetEnabled(
+        m_rows.AddButton(AppButtonArtWithDisabled("collect"), {794, y, kMiddleLeft}, collect, kFirstCollectTag + row),
+        inView && HasGiftFromFriend(id));
 }

@@ -21,19 +21,20 @@ public:
         std::function<void(const std::string& id, engine::Vec2 button)> collectGift;
     };
 
-    void Show(engine::Node& parent, const std::vector<SFriend>& friends, SActions actions);
+    void LoadFriendsData(const std::vector<SFriend>& friends);
+    void Show(engine::Node& parent, SActions actions);
     void Hide();
 
     int FirstShown() const { return m_first; }
-    // Each does nothing while the list is hidden.
-    void ScrollTo(int first);
-    void Refresh();
+    // Scroll, and lay out the rows afresh. Each shows nothing while the list is hidden.
+    void UpdateItems(int first);
+    void UpdateAllFacebookEntries();
 
 private:
     void AddRow(int row, const SFriend& entry);
     void AddGiftButtons(int row, int y, const std::string& id);
 
-    engine::Node* m_parent = nullptr;
+    engine::Node* m_clip = nullptr;
     std::vector<SFriend> m_entries;
     SActions m_actions;
     int m_first = 0;

@@ -18,45 +18,17 @@ std::string GetInvitation() {
            GetStorePageAddress();
 }
 
-void SendTweet() {
-    const std::string tweet =
-        "Download #Zendara and bring casino quality slot gaming to your device! Download it today. " +
-        GetStorePageAddress();
-    CJovSocial::SendTwitter(tweet.c_str());
-}
-
-void SendEmail() {
-    CJovSocial::SendEmail("Play Zendara", GetInvitation().c_str(), nullptr);
-}
-
-void SendText() {
-    CJovSocial::ComposeMessage(GetInvitation().c_str());
-}
-
-struct SShareButton {
-    const char* art;
-    int x;
-    const char* channel; // for analytics
-    void (*send)();
-    bool (*isAvailable)() = nullptr;
-};
-
-constexpr SShareButton kShareButtons[] = {
-    {"facebook", 162, "Facebook", SendSocialPost},
-    {"twitter", 392, "Twitter", SendTweet},
-    {"email", 632, "Email", SendEmail},
-    {"text", 862, "Text", SendText, CJovSocial::CanSendMessage},
-};
-
 } // namespace
 
 void CSceneSocial::ShowPopup(engine::Layer* host) {
     m_shareSound = CSoundHandle(AppSound("ui_share_twitter_btn.ogg"));
+    m_host = host;
     host->addChild(this, kLayerZ);
     AddSprite(this, AppImage("ui_social_background.png"), {kDesignCentreX, 146, kTopCentre, {0.95f, 1}, kBackgroundZ});
     LogEvent("Entered", "Entered", "Share");
     enableTouches();
     m_giftsSeen = g_nNumGiftsReceived;
+    m_tabMenu = AddMenu(this, kTabStyle.menuZ);
     CreateShareTab();
     scheduleUpdate();
 }
@@ -65,8 +37,11 @@ void CSceneSocial::DestroyPopup() {
     unscheduleUpdate();
     disableTouches();
     FinishCollecting();
-    DestroyTab();
+    DestroyFriendsTab();
+    DestroyShareTab();
+    Remove(m_tabMenu);
     removeFromParent();
+    m_host = nullptr;
     JovPurgeData(kJovPurge_All);
 }
 
@@ -75,27 +50,53 @@ void CSceneSocial::OpenTab(const char* headline) {
     m_tab.AddLabel(headline, "hatten_white_42.fnt", {kDesignCentreX, 235, kTopCentre});
 }
 
-void CSceneSocial::DestroyTab() {
-    m_friendsList.Hide();
+void CSceneSocial::CreateShareTab() {
+    OpenTab("SHARE THIS FREE APP WITH YOUR FRIENDS!");
+    const auto addButton = [this](const char* art, int x, void (CSceneSocial::*share)()) {
+        return m_tab.AddButton(AppButtonArtWithDisabled(art), {x, 350, kTopCentre},
+                               [this, share](auto*) { (this->*share)(); });
+    };
+    addButton("facebook", 162, &CSceneSocial::FacebookCallback);
+    addButton("twitter", 392, &CSceneSocial::TwitterCallback);
+    addButton("email", 632, &CSceneSocial::EmailCallback);
+    SetEnabled(addButton("text", 862, &CSceneSocial::TextCallback), CJovSocial::CanSendMessage());
+}
+
+void CSceneSocial::DestroyShareTab() {
     m_tab.Close();
 }
 
-void CSceneSocial::CreateShareTab() {
-    OpenTab("SHARE THIS FREE APP WITH YOUR FRIENDS!");
-    for (const SShareButton& button : kShareButtons) {
-        const auto share = [this, &button](engine::MenuItem*) {
-            m_shareSound.Play();
-            LogEvent("Share", "Share", button.channel);
-            button.send();
-        };
-        SetEnabled(m_tab.AddButton(AppButtonArtWithDisabled(button.art), {button.x, 350, kTopCentre}, share),
-                   !button.isAvailable || button.isAvailable());
-    }
+void CSceneSocial::BeginSharing(const char* channel) {
+    m_shareSound.Play();
+    LogEvent("Share", "Share", channel);
+}
+
+void CSceneSocial::FacebookCallback() {
+    BeginSharing("Facebook");
+    SendSocialPost();
+}
+
+void CSceneSocial::TwitterCallback() {
+    BeginSharing("Twitter");
+    const std::string tweet =
+        "Download #Zendara and bring casino quality slot gaming to your device! Download it today. " +
+        GetStorePageAddress();
+    CJovSocial::SendTwitter(tweet.c_str());
+}
+
+void CSceneSocial::EmailCallback() {
+    BeginSharing("Email");
+    CJovSocial::SendEmail("Play Zendara", GetInvitation().c_str(), nullptr);
+}
+
+void CSceneSocial::TextCallback() {
+    BeginSharing("Text");
+    CJovSocial::ComposeMessage(GetInvitation().c_str());
 }
 
 void CSceneSocial::ShareTabButtonCallback() {
     PlayCommonSound(kCommonSound_GenericButton);
-    DestroyTab();
+    DestroyFriendsTab();
     CreateShareTab();
     SetState(kState_Idle);
 }

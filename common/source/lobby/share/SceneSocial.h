@@ -46,15 +46,29 @@ private:
     // Starts the state's timer too.
     void SetState(eState state);
     void OnState_Idle();
+    void OnState_LoadFriendsEnter();
+    void OnState_WaitLoadFriendsEnter();
     void OnState_WaitLoadFriends();
+    void OnState_DisplayFriendsEnter();
+    void OnState_DisplayFriends();
+    void OnState_Wait();
 
     void OpenTab(const char* headline);
-    void DestroyTab();
     void CreateShareTab();
+    void DestroyShareTab();
     void DisplayLogin();
     void DisplayFriendsList();
+    void DestroyFriendsTab();
+
+    void BeginSharing(const char* channel);
+    void FacebookCallback();
+    void TwitterCallback();
+    void EmailCallback();
+    void TextCallback();
 
     void FBLoginButtonCallback();
+    void InviteButtonCallback() { m_request = ""; }
+    void GiftButtonCallback(const std::string& id) { m_request = id; }
     void CollectButtonCallback(const std::string& id, engine::Vec2 button);
     void FinishCollecting();
 
@@ -62,6 +76,8 @@ private:
     eState m_nextState = kState_Idle; // after the wait
     float m_timer = 0;
 
+    engine::Layer* m_host = nullptr;
+    engine::Menu* m_tabMenu = nullptr; // empty, for as long as there is but one tab to offer
     CPopup m_tab;
     CSoundHandle m_shareSound;
 

@@ -1,7 +1,9 @@
 // The share layer's friends tab: logging in, the list, and gifts.
 #include "lobby/share/SceneSocial.h"
 
+#include "framework/core/JovLib.h"
 #include "framework/core/JovString.h"
+#include "lobby/SceneMenu.h"
 #include "state/Gifts.h"
 #include "state/Globals.h"
 
@@ -20,7 +22,8 @@ struct SGiftKind {
     int coins;
     const char* event;
 };
-constexpr SGiftKind kGiftKinds[] = {{"Coin", 50, "Gift_ReceivedCoins"}, {"CustomCoin", 200, "Gift_ReceivedCustomCoins"}};
+constexpr SGiftKind kGiftKinds[] = {{"Coin", 50, "Gift_ReceivedCoins"},
+                                    {"CustomCoin", 200, "Gift_ReceivedCustomCoins"}};
 
 } // namespace
 
@@ -33,24 +36,32 @@ void CSceneSocial::update(float dt) {
     m_timer += dt;
     switch (m_state) {
     case kState_Idle: return OnState_Idle();
-    case kState_LoadFriendsEnter: DisplayLogin(); return SetState(kState_Idle);
+    case kState_LoadFriendsEnter: return OnState_LoadFriendsEnter();
     case kState_LoadFriends: return SetState(kState_WaitLoadFriendsEnter);
-    case kState_WaitLoadFriendsEnter: m_friends.reset(); return SetState(kState_WaitLoadFriends);
+    case kState_WaitLoadFriendsEnter: return OnState_WaitLoadFriendsEnter();
     case kState_WaitLoadFriends: return OnState_WaitLoadFriends();
-    case kState_DisplayFriendsEnter: DisplayFriendsList(); return SetState(kState_DisplayFriends);
-    case kState_DisplayFriends: return SetState(kState_Idle);
+    case kState_DisplayFriendsEnter: return OnState_DisplayFriendsEnter();
+    case kState_DisplayFriends: return OnState_DisplayFriends();
     case kState_WaitEnter: return SetState(kState_Wait);
-    case kState_Wait:
-        if (m_timer >= kTabChangeSeconds)
-            SetState(kState_WaitExit);
-        return;
+    case kState_Wait: return OnState_Wait();
     case kState_WaitExit: return SetState(m_nextState);
     }
 }
 
 void CSceneSocial::OnState_Idle() {
     if (std::exchange(m_giftsSeen, g_nNumGiftsReceived) != g_nNumGiftsReceived)
-        m_friendsList.Refresh();
+        m_friendsList.UpdateAllFacebookEntries();
+}
+
+void CSceneSocial::OnState_LoadFriendsEnter() {
+    DisplayLogin();
+    JovSetMenuEnabled(m_tabMenu, true);
+    SetState(kState_Idle);
+}
+
+void CSceneSocial::OnState_WaitLoadFriendsEnter() {
+    m_friends.reset();
+    SetState(kState_WaitLoadFriends);
 }
 
 void CSceneSocial::OnState_WaitLoadFriends() {
@@ -58,15 +69,41 @@ void CSceneSocial::OnState_WaitLoadFriends() {
         SetState(kState_DisplayFriendsEnter);
     } else if (m_timer > kLoadSeconds) {
         OpenTab("FAILED TO LOAD FRIENDS");
+        JovSetMenuEnabled(m_tabMenu, true);
         SetState(kState_Idle);
     }
 }
 
+void CSceneSocial::OnState_DisplayFriendsEnter() {
+    m_friendsList.LoadFriendsData(*m_friends);
+    DisplayFriendsList();
+    SetState(kState_DisplayFriends);
+}
+
+void CSceneSocial::OnState_DisplayFriends() {
+    if (auto* lobby = dynamic_cast<CSceneMenu*>(m_host))
+        lobby->UpdateShareButtons();
+    JovSetMenuEnabled(m_tabMenu, true);
+    SetState(kState_Idle);
+}
+
+void CSceneSocial::OnState_Wait() {
+    if (m_timer >= kTabChangeSeconds)
+        SetState(kState_WaitExit);
+}
+
 void CSceneSocial::FriendsTabButtonCallback() {
     PlayCommonSound(kCommonSound_GenericButton);
-    DestroyTab();
+    DestroyShareTab();
+    m_friendsList.Hide();
+    JovSetMenuEnabled(m_tabMenu, false);
     m_nextState = kState_LoadFriendsEnter;
     SetState(kState_WaitEnter);
+}
+
+void CSceneSocial::DestroyFriendsTab() {
+    m_friendsList.Hide();
+    m_tab.Close();
 }
 
 void CSceneSocial::DisplayLogin() {
@@ -79,7 +116,8 @@ void CSceneSocial::DisplayLogin() {
 
 void CSceneSocial::FBLoginButtonCallback() {
     PlayCommonSound(kCommonSound_GenericButton);
-    DestroyTab();
+    DestroyFriendsTab();
+    JovSetMenuEnabled(m_tabMenu, false);
     SetState(kState_LoadFriends);
 }
 
@@ -88,19 +126,18 @@ void CSceneSocial::FBFriendsLoadedCallback(std::vector<SFriend> friends) {
 }
 
 void CSceneSocial::DisplayFriendsList() {
-    m_friendsList.Show(
-        *this, *m_friends,
-        {
-            .invite = [this] { m_request = ""; },
-            .sendGift = [this](const std::string& id) { m_request = id; },
-            .collectGift = [this](const std::string& id, engine::Vec2 button) { CollectButtonCallback(id, button); },
-        });
+    m_friendsList.Show(*this, {
+                                  .invite = [this] { InviteButtonCallback(); },
+                                  .sendGift = [this](const std::string& id) { GiftButtonCallback(id); },
+                                  .collectGift = [this](const std::string& id,
+                                                        engine::Vec2 button) { CollectButtonCallback(id, button); },
+                              });
 }
 
 void CSceneSocial::FBGiftSentCallback(const char* id) {
     LogEvent("Gift_SentCoins");
     AddSentGiftEntry(id);
-    m_friendsList.Refresh();
+    m_friendsList.UpdateAllFacebookEntries();
 }
 
 void CSceneSocial::CollectButtonCallback(const std::string& id, engine::Vec2 button) {
@@ -122,8 +159,7 @@ void CSceneSocial::CollectButtonCallback(const std::string& id, engine::Vec2 but
     const engine::Vec2 size = FittedScale(1, kFit_Common);
     using namespace engine::act;
     m_flyingGift->runAction(sequence({
-        spawn({moveTo(kFlightSeconds, JovDesignToScreen(190, 60)),
-                       scaleTo(kFlightSeconds, size.x, size.y)}),
+        spawn({moveTo(kFlightSeconds, JovDesignToScreen(190, 60)), scaleTo(kFlightSeconds, size.x, size.y)}),
         call([this] { FinishCollecting(); }),
     }));
 }
@@ -142,5 +178,5 @@ bool CSceneSocial::touchBegan(const engine::Touch& touch) {
 
 void CSceneSocial::touchMoved(const engine::Touch& touch) {
     const float raised = m_dragStartY - JovScreenToDesign(touch.location).y;
-    m_friendsList.ScrollTo(m_dragStartRow + static_cast<int>(raised / CFriendsList::kRowPitch));
+    m_friendsList.UpdateItems(m_dragStartRow + static_cast<int>(raised / CFriendsList::kRowPitch));
 }

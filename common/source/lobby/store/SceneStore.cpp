@@ -215,21 +215,22 @@ void CSceneStore::OnStateBuyProductWait() {
 }
 
 void CSceneStore::OnStateBuyProductCompleted() {
-    ShowMessage("THANK YOU", "Product purchased.", kState_BuyProductExit);
+    CreateMessageBox("THANK YOU", "Product purchased.", kState_BuyProductExit);
 }
 
 void CSceneStore::OnStateBuyProductExit() {
-    EnableMenu(true);
+    if (m_buttonMenu)
+        m_buttonMenu->setEnabled(true);
     m_state = kState_IdleEnter;
 }
 
 void CSceneStore::OnStateDisplayStoreUnavailableError() {
-    ShowMessage("ERROR", "App requires latest Google Play store.", kState_ExitStoreEnter);
+    CreateMessageBox("ERROR", "App requires latest Google Play store.", kState_ExitStoreEnter);
     HideExitButton();
 }
 
 void CSceneStore::OnStateDisplayRestrictedError() {
-    ShowMessage("PURCHASES", "In-app purchases are restricted.", kState_ExitStoreEnter);
+    CreateMessageBox("PURCHASES", "In-app purchases are restricted.", kState_ExitStoreEnter);
 }
 
 void CSceneStore::ReportCommError(eState returnState) {
@@ -240,15 +241,14 @@ void CSceneStore::ReportCommError(eState returnState) {
 void CSceneStore::OnStateDisplayCommError() {
     Remove(m_loadingLabel);
     m_state = kState_DisplayMessageWait;
-    if (CreateMessageBox("COMMUNICATIONS ERROR",
-                         "Cannot connect to Google Play store.\nCheck your wifi and cellular data settings.")) {
+    if (m_messageBox.OpenCommError(*this, [this] { MsgBoxOkayButtonCallback(); })) {
         EnableMenu(false);
         HideExitButton();
     }
 }
 
-void CSceneStore::ShowMessage(const char* title, const char* text, eState returnState) {
-    CreateMessageBox(title, text);
+void CSceneStore::CreateMessageBox(const char* title, const char* text, eState returnState) {
+    m_messageBox.Open(*this, title, text, [this] { MsgBoxOkayButtonCallback(); });
     EnableMenu(false);
     m_returnState = returnState;
     m_state = kState_DisplayMessageWait;
@@ -330,7 +330,7 @@ void CSceneStore::CloseLastChancePopupCallback() {
 }
 
 void CSceneStore::MsgBoxOkayButtonCallback() {
-    PlayCommonSound(kCommonSound_GenericButton);
-    DestroyMessageBox();
+    if (m_sectionShown)
+        EnableMenu(true);
     m_state = m_returnState;
 }

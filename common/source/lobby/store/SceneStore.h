@@ -3,8 +3,8 @@
 #pragma once
 
 #include "framework/audio/SoundHandle.h"
+#include "lobby/MessageBox.h"
 #include "lobby/store/StoreSections.h"
-#include "shell/Popup.h"
 #include "shell/SceneGeneric.h"
 
 class CSceneStore : public CSceneGeneric {
@@ -85,7 +85,7 @@ private:
     void OnStateExitStoreEnter();
     void BuySelectedItem(int row);
     void ReportCommError(eState returnState);
-    void ShowMessage(const char* title, const char* text, eState returnState);
+    void CreateMessageBox(const char* title, const char* text, eState returnState);
 
     void OnBuyCoinsButtonCallback();
     void OnBuyBoosterButtonCallback();
@@ -98,15 +98,13 @@ private:
     void MsgBoxOkayButtonCallback();
 
     // One page shows at a time: the main menu, a section or the last-chance offer.
-    void OpenPage(int titleY);
+    bool OpenPage(int titleY);
     void DestroyPage();
     void CreateMainMenu();
     void CreateSection(const SStoreSection& section);
     bool AddRow(const SStoreSection& section, int row);
     void LoadSaleStarBurst(int x, int y, int z, int tag, float scaleX, float scaleY);
     void CreateLastChancelPopup();
-    bool CreateMessageBox(const char* title, const char* text);
-    void DestroyMessageBox();
     void EnableMenu(bool enabled);
 
     // Until the player first tries to buy coins in this run.
@@ -122,7 +120,7 @@ private:
     float m_buyDelay = 0;
 
     CPopup m_page;
-    CPopup m_messageBox;
+    CMessageBox m_messageBox;
     engine::Menu* m_buttonMenu = nullptr;
     engine::Menu* m_rowMenu = nullptr;
     engine::Label* m_loadingLabel = nullptr;

@@ -1,4 +1,4 @@
-// What the store shows: its main menu, the lists of packs, the last-chance offer and the message box.
+// What the store shows: its main menu, the lists of packs and the last-chance offer.
 #include "framework/bridges/JovStore.h"
 #include "framework/core/JovLib.h"
 #include "framework/widgets/JovMenu.h"
@@ -39,6 +39,12 @@ const char* GetSaleBurst() {
     return nullptr;
 }
 
+void AddBurst(CPopup& page, const char* file, const SPlace& place, int tag) {
+    engine::Node* burst = page.AddWindow(AppImage(file), place);
+    if (burst && tag >= 0)
+        burst->setTag(tag);
+}
+
 SPlace Lowered(SPlace place, int drop) {
     place.y += drop;
     return place;
@@ -46,10 +52,10 @@ SPlace Lowered(SPlace place, int drop) {
 
 } // namespace
 
-void CSceneStore::OpenPage(int titleY) {
+bool CSceneStore::OpenPage(int titleY) {
     m_page.Open(this, {.shadeOpacity = 0, .labelZ = kRowTextZ});
-    m_page.AddLabel("WHAT WOULD YOU LIKE TO BUY?", "hatten_white_48.fnt",
-                    {.x = kDesignCentreX, .y = titleY, .z = kTitleZ});
+    return m_page.AddLabel("WHAT WOULD YOU LIKE TO BUY?", "hatten_white_48.fnt",
+                           {.x = kDesignCentreX, .y = titleY, .z = kTitleZ});
 }
 
 void CSceneStore::DestroyPage() {
@@ -60,13 +66,16 @@ void CSceneStore::DestroyPage() {
 }
 
 void CSceneStore::CreateMainMenu() {
-    OpenPage(120);
+    if (!OpenPage(120))
+        return;
     m_buttonMenu = m_page.Adopt(CJovMenu::menuWithItems(), kMainMenuZ);
-    AddButton(m_buttonMenu, ButtonArt(AppImage("store/ui_btn_store_coins")), {kDesignCentreX, 192, kTopCentre},
-              [this](auto*) { OnBuyCoinsButtonCallback(); });
+    if (!AddButton(m_buttonMenu, ButtonArt(AppImage("store/ui_btn_store_coins")), {kDesignCentreX, 192, kTopCentre},
+                   [this](auto*) { OnBuyCoinsButtonCallback(); }))
+        return;
     LoadSaleStarBurst(32, 192, kMainBurstZ, kFirstBurstTag, 1, 1);
-    AddButton(m_buttonMenu, ButtonArt(AppImage("store/ui_btn_store_boosters")), {kDesignCentreX, 352, kTopCentre},
-              [this](auto*) { OnBuyBoosterButtonCallback(); });
+    if (!AddButton(m_buttonMenu, ButtonArt(AppImage("store/ui_btn_store_boosters")), {kDesignCentreX, 352, kTopCentre},
+                   [this](auto*) { OnBuyBoosterButtonCallback(); }))
+        return;
     AddButton(m_buttonMenu, AppButtonArt("window_back"), {kDesignCentreX, kButtonRowY},
               [this](auto*) { ExitButtonCallback(); });
 }
@@ -76,7 +85,8 @@ void CSceneStore::CreateSection(const SStoreSection& section) {
     m_selectedRow = section.preselectedRow;
     m_sectionShown = true;
 
-    OpenPage(section.titleY);
+    if (!OpenPage(section.titleY))
+        return;
     CJovRadioMenu* rows = m_page.Adopt(CJovRadioMenu::create(), kSectionMenuZ);
     m_rowMenu = rows;
     for (int row = 0; row < section.rows; ++row) {
@@ -110,15 +120,13 @@ bool CSceneStore::AddRow(const SStoreSection& section, int row) {
     if (section.saleMark == eSaleMark::DuringSale)
         LoadSaleStarBurst(6, top + 10, kRowTextZ, kFirstBurstTag + row, 0.5f, 0.5f);
     else if (section.saleMark == eSaleMark::Always)
-        m_page.AddWindow(AppImage(kPlainBurst), {6, top, kTopLeft, 0.7f, kRowTextZ});
+        AddBurst(m_page, kPlainBurst, {6, top, kTopLeft, 0.7f, kRowTextZ}, kFirstBurstTag + row);
     return m_page.IsComplete();
 }
 
 void CSceneStore::LoadSaleStarBurst(int x, int y, int z, int tag, float scaleX, float scaleY) {
-    const char* file = GetSaleBurst();
-    engine::Node* burst = file ? m_page.AddWindow(AppImage(file), {x, y, kTopLeft, {scaleX, scaleY}, z}) : nullptr;
-    if (burst && tag >= 0)
-        burst->setTag(tag);
+    if (const char* file = GetSaleBurst())
+        AddBurst(m_page, file, {x, y, kTopLeft, {scaleX, scaleY}, z}, tag);
 }
 
 void CSceneStore::CreateLastChancelPopup() {
@@ -131,24 +139,6 @@ void CSceneStore::CreateLastChancelPopup() {
                     {kDesignCentreX, 448, kTopCentre});
     m_page.AddCloseButton({884, 174}, [this](auto*) { CloseLastChancePopupCallback(); });
     m_page.AddButton("store_buy", {kDesignCentreX, 518, kTopCentre}, [this](auto*) { LastChanceButtonCallback(); });
-}
-
-bool CSceneStore::CreateMessageBox(const char* title, const char* text) {
-    m_messageBox.Open(this);
-    m_messageBox.AddWindow(AppImage("ui_generic_window.png"),
-                           {.x = kDesignCentreX, .y = kDesignCentreY, .scale = 1.3f});
-    SetColor(m_messageBox.AddLabel(title, "hatten_white_48.fnt", {kDesignCentreX, 270}), kTextYellow);
-    m_messageBox.AddLabel(text, "hatten_white_42.fnt", {kDesignCentreX, 360});
-    m_messageBox.AddButton("window_back", {kDesignCentreX, 460, kTopCentre},
-                           [this](auto*) { MsgBoxOkayButtonCallback(); });
-    return m_messageBox.IsComplete();
-}
-
-void CSceneStore::DestroyMessageBox() {
-    m_messageBox.CloseWithoutPurge();
-    if (m_sectionShown)
-        EnableMenu(true);
-    JovPurgeData(kJovPurge_Textures | kJovPurge_Fonts);
 }
 
 void CSceneStore::EnableMenu(bool enabled) {

@@ -23,11 +23,9 @@ constexpr int kFrameZ = 199;
 constexpr int kWheelZ = 200;
 constexpr int kOverWheelZ = 201;
 
-constexpr SPlace kExitPlace{kDesignCentreX, 700, kTopCentre};
 constexpr engine::Color kRestingTint{32, 32, 255};
 constexpr float kWheelRadius = 232;
 constexpr float kLabelRadius = 206;
-constexpr int kPaidSpinFactor = 10;
 constexpr float kCountUpTicks = 23.333332f;
 constexpr float kExitFadeSeconds = 1;
 
@@ -63,10 +61,9 @@ void CSceneDailySpin::onEnter() {
     AddTitle("DAILY SPIN");
     m_menu = AddMenu(this, kOverWheelZ);
     m_exitButton = AddButton(
-        m_menu, AppButtonArtWithDisabled("window_back"), kExitPlace,
+        m_menu, AppButtonArtWithDisabled("window_back"), {kDesignCentreX, 700, kTopCentre},
         [this](engine::MenuItem* sender) { ButtonCallback(sender); }, kExitTag);
     SetEnabled(m_exitButton, false);
-    Place(m_exitMenu->childByTag(kExitButtonTag), kExitPlace); // the frame's own lies exactly beneath
     if (CreateBonusRound())
         CreateInfoBox();
     ShowBalance();
@@ -103,13 +100,13 @@ bool CSceneDailySpin::CreateBonusRound() {
     m_stage.AddWindow(AppImage("ui_blank_box.png"), {.x = kDesignCentreX, .y = 1, .anchor = kTopCentre, .z = kDashZ});
     m_balance = m_stage.AddLabel("", "hatten_white_36.fnt", {.x = 254, .y = 10, .anchor = kTopRight, .z = kBalanceZ},
                                  engine::Alignment::Right);
-    if (!CreateWheel(ready) || !m_stage.IsComplete())
+    if (!CreateWheel(ready ? eSpin::Free : eSpin::Paid) || !m_stage.IsComplete())
         return false;
     CreateSpinButton();
     return m_spinButton != nullptr;
 }
 
-bool CSceneDailySpin::CreateWheel(bool freeSpinReady) {
+bool CSceneDailySpin::CreateWheel(eSpin spin) {
     const SPlace middle{.x = kDesignCentreX, .y = kDesignCentreY, .z = kWheelZ, .fit = kFit_None};
     engine::Node* container = m_stage.Add(engine::Node::create(), middle);
     container->setScale(JovLib::g_fCommonScaleY);
@@ -123,8 +120,7 @@ bool CSceneDailySpin::CreateWheel(bool freeSpinReady) {
                                                                   JovLib::g_fCommonScaleY, kOverWheelZ, kFit_None});
     SetVisible(m_logo, false);
     for (const SWedge& wedge : kWedges) {
-        const int value = freeSpinReady ? wedge.freeValue : wedge.paidValue * kPaidSpinFactor;
-        if (!LabelWedge(*m_wheel, wedge.position, value * kWheelMultiplier))
+        if (!LabelWedge(*m_wheel, wedge.position, wedge.Coins(spin)))
             return false;
     }
     m_pointer = m_stage.AddWindow(AppImage("level_up/bonus_pointer.png"),
@@ -142,6 +138,7 @@ void CSceneDailySpin::CreateSpinButton() {
             {.x = kDesignCentreX, .y = kDesignCentreY, .scale = JovLib::g_fCommonScaleY, .fit = kFit_None});
     m_spinButton->setTag(kSpinTag);
     m_spinButton->setBounceNormalScale(JovLib::g_fCommonScaleY);
+    OfferSpin(false);
 }
 
 void CSceneDailySpin::CreateInfoBox() {
@@ -161,11 +158,15 @@ void CSceneDailySpin::update(float dt) {
     switch (m_state) {
     case kState_IdleEnter: return OnStateIdleEnter();
     case kState_FreeWheelSpinEnter: return OnStateFreeWheelSpinEnter();
-    case kState_FreeWheelSpin: return OnStateFreeWheelSpin(dt);
+    case kState_PaidWheelSpinEnter: return OnStatePaidWheelSpinEnter();
+    case kState_FreeWheelSpin:
+    case kState_PaidWheelSpin: return OnStateFreeWheelSpin(dt);
     case kState_CollectEnter: return OnStateCollectEnter();
     case kState_Collect: return OnStateCollect(dt);
+    case kState_DisplayCommError: return OnStateDisplayCommError();
     case kState_Exit: return OnStateExit();
     case kState_Idle:
+    case kState_DisplayMessageWait:
     case kState_ExitWait: return;
     }
 }
@@ -198,17 +199,26 @@ void CSceneDailySpin::OnStateIdleEnter() {
 }
 
 void CSceneDailySpin::OnStateFreeWheelSpinEnter() {
-    const SWedge& wedge = DrawWedge();
-    m_prize = m_unpaid = wedge.freeValue * kHundredths * kWheelMultiplier;
+    StartSpin(eSpin::Free);
+    g_dwLastDailySpinTime = GetTimeInSeconds();
+    m_state = kState_FreeWheelSpin;
+}
+
+void CSceneDailySpin::OnStatePaidWheelSpinEnter() {
+    StartSpin(eSpin::Paid);
+    m_state = kState_PaidWheelSpin;
+}
+
+void CSceneDailySpin::StartSpin(eSpin spin) {
+    const SWedge& wedge = DrawWedge(spin);
+    m_prize = m_unpaid = wedge.Coins(spin) * kHundredths;
     m_spin = CWheelSpin(wedge.position);
 
     SetVisible(m_logo, true);
     OfferSpin(false);
     m_wheel->setRotation(0);
     SetEnabled(m_exitButton, false);
-    g_dwLastDailySpinTime = GetTimeInSeconds();
     SetText(m_info, "\n\nGood Luck!");
-    m_state = kState_FreeWheelSpin;
 }
 
 void CSceneDailySpin::OnStateFreeWheelSpin(float dt) {
@@ -244,6 +254,13 @@ void CSceneDailySpin::OnStateCollect(float dt) {
         SetEnabled(m_exitButton, true);
         m_state = kState_IdleEnter;
     }
+}
+
+void CSceneDailySpin::OnStateDisplayCommError() {
+    SetEnabled(m_exitButton, false);
+    OfferSpin(false);
+    m_messageBox.OpenCommError(*this, [this] { m_state = kState_IdleEnter; });
+    m_state = kState_DisplayMessageWait;
 }
 
 void CSceneDailySpin::OnStateExit() {

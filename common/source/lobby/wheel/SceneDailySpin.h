@@ -2,9 +2,9 @@
 #pragma once
 
 #include "framework/audio/SoundHandle.h"
+#include "lobby/MessageBox.h"
 #include "lobby/wheel/WheelSpin.h"
 #include "shell/CountUp.h"
-#include "shell/Popup.h"
 #include "shell/SceneGeneric.h"
 
 class CJovButton;
@@ -19,14 +19,23 @@ public:
     void ReturnToLastScene() override;
     void PayRest() override;
 
+protected:
+    // For a build that sells spins. This one has no product for them, so nothing leads here.
+    void OnStatePaidWheelSpinEnter();
+    void OnStateDisplayCommError();
+
 private:
     enum eState {
         kState_IdleEnter = 0,
         kState_Idle = 1,
         kState_FreeWheelSpinEnter = 2,
         kState_FreeWheelSpin = 3,
+        kState_PaidWheelSpinEnter = 4,
+        kState_PaidWheelSpin = 5,
         kState_CollectEnter = 6,
         kState_Collect = 7,
+        kState_DisplayCommError = 14,
+        kState_DisplayMessageWait = 15,
         kState_Exit = 16,
         kState_ExitWait = 17,
     };
@@ -41,7 +50,7 @@ private:
     };
 
     bool CreateBonusRound();
-    bool CreateWheel(bool freeSpinReady);
+    bool CreateWheel(eSpin spin);
     void CreateSpinButton();
     void CreateInfoBox();
 
@@ -53,6 +62,7 @@ private:
     void OnStateExit();
 
     void ButtonCallback(engine::MenuItem* sender);
+    void StartSpin(eSpin spin);
     void UpdateCountdown(float dt);
     void OfferSpin(bool offered);
     void Pay(std::uint64_t amount);
@@ -71,6 +81,7 @@ private:
     eSound m_currentSound = kSound_None;
 
     CPopup m_stage; // the wheel and all around it
+    CMessageBox m_messageBox;
     engine::Menu* m_menu = nullptr;
     engine::MenuItem* m_exitButton = nullptr;
     CJovButton* m_spinButton = nullptr;

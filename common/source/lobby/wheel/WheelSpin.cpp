@@ -33,8 +33,9 @@ bool FreeSpinReady() {
     return now - g_dwLastDailySpinTime >= kFreeSpinInterval;
 }
 
-const SWedge& DrawWedge() {
-    return *std::ranges::find(kWedges, kWedges[JovRandom(kNumWedges)].freeValue, &SWedge::freeValue);
+const SWedge& DrawWedge(eSpin spin) {
+    const int coins = kWedges[JovRandom(kNumWedges)].Coins(spin);
+    return *std::ranges::find(kWedges, coins, [spin](const SWedge& wedge) { return wedge.Coins(spin); });
 }
 
 CWheelSpin::eEvent CWheelSpin::Advance(float dt) {

@@ -4,15 +4,22 @@
 #include <array>
 #include <cstdint>
 
+inline constexpr int kWheelMultiplier = 3;
+
+enum class eSpin { Free, Paid };
+
 struct SWedge {
     int position;  // clockwise from the top
     int freeValue; // times the multiplier, in coins
-    int paidValue; // only ever seen, while no free spin is ready
+    int paidValue; // likewise, in tens of coins; on show while no free spin is ready
+
+    constexpr int Coins(eSpin spin) const {
+        return (spin == eSpin::Free ? freeValue : paidValue * 10) * kWheelMultiplier;
+    }
 };
 
 inline constexpr int kNumWedges = 20;
 inline constexpr float kWedgeDegrees = 360.0f / kNumWedges;
-inline constexpr int kWheelMultiplier = 3;
 
 inline constexpr std::array<SWedge, kNumWedges> kWedges = {{
     {5, 300, 400},   {15, 300, 400},   {9, 400, 400},    {19, 400, 400},   {1, 500, 500},
@@ -27,7 +34,7 @@ inline constexpr std::uint64_t kFreeSpinInterval = 4 * 60 * 60;
 bool FreeSpinReady();
 
 // Every wedge is as likely as any other, but those of one value all answer the first of them.
-const SWedge& DrawWedge();
+const SWedge& DrawWedge(eSpin spin);
 
 // One spin, from the wheel at rest with position 0 under the pointer.
 class CWheelSpin {
