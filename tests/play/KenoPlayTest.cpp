@@ -1,7 +1,8 @@
 // Keno, played by touch.
-#include "framework/core/JovRandom.h"
-#include "keno/KenoBase.h"
 #include "TableGameTest.h"
+#include "framework/core/JovRandom.h"
+#include "framework/core/JovString.h"
+#include "keno/KenoDorrimaw.h"
 
 namespace {
 
@@ -52,7 +53,6 @@ TEST_F(KenoPlay, TheBalanceAddsUpWithoutAMathModel) {
         EXPECT_EQ(g_nCreditsAvailable, balance) << "play " << play;
         EXPECT_EQ(g_nPlaySaveCounter, 0) << "keno does not count towards a save";
     }
-
 }
 
 TEST_F(KenoPlay, AGameTakesTwoToTenPicks) {
@@ -84,6 +84,32 @@ TEST_F(KenoPlay, AGameTakesTwoToTenPicks) {
     for (int number = 1; number <= 80; ++number)
         TouchNumber(number);
     EXPECT_EQ(Table().GetPicks(), ten);
+}
+
+TEST_F(KenoPlay, TheSpeedButtonSetsHowFarApartTheBallsFly) {
+    Enter(kScene_DorrimawGame);
+    QuickPick();
+    Play(); // from now on every draw begins by emptying the rack
+
+    const auto framesOfADraw = [this](const char* message) {
+        AwaitRest();
+        Press("speed");
+        EXPECT_TRUE(stage::Shows(message));
+        Press("btn_play");
+        int frames = 0;
+        EXPECT_TRUE(Game().Until([&] { return ++frames, stage::State() == kState_Pay; }));
+        return frames;
+    };
+    const int fast = framesOfADraw("Ball Speed: Fast");
+    EXPECT_NEAR(framesOfADraw("Ball Speed: Slow") - fast, 60 * (5.7 - 1.9), 1.5);
+    EXPECT_NEAR(framesOfADraw("Ball Speed: Normal") - fast, 60 * (2.85 - 1.9), 1.5);
+}
+
+TEST_F(KenoPlay, WithoutItsPicturesThereIsNoScreen) {
+    m_expectsMissingFiles = true;
+    Enter(kScene_DorrimawGame);
+    JovStrCopy(g_szGameImageResDir, "nowhere");
+    EXPECT_EQ(CKenoDorrimawGame::scene(), nullptr);
 }
 
 TEST_F(KenoPlay, TheFarEdgesOfTheBoardBelongToItsLastSpots) {

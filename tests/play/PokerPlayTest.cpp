@@ -158,6 +158,42 @@ TEST_F(PokerPlay, LeavingDuringTheBonusIntroLosesNeitherHandNorBonus) {
                 testing::AnyOf(500, 600, 700, 800, 900, 1000, 2000));
 }
 
+TEST_F(PokerPlay, TheHandsWinIsSavedDuringTheBonusIntroAndPaidOnce) {
+    Enter(kScene_TamberlynGame);
+    DealThreeSevens(g_sTB_Poker);
+    Press("draw");
+    ASSERT_TRUE(Game().Until([] { return Table().GetPokerState() == kPokerState_BonusIntroWait; }));
+    const std::uint64_t withHand = kBalance - g_nCreditsBet + Pay(g_sTB_Poker, Table().GetHand());
+    Game().Background();
+    EXPECT_EQ(g_nCreditsAvailable, withHand);
+    Game().Foreground();
+    const std::uint64_t bonus = PlayBonus(1);
+    AwaitRest();
+    EXPECT_EQ(g_nCreditsAvailable, withHand + bonus);
+}
+
+TEST_F(PokerPlay, AHandIsDealtOnlyIfTheBalanceCoversIt) {
+    Enter(kScene_QuarrendelPokerGame);
+    Press("max");
+    g_nCreditsAvailable = g_nCreditsBet - 1;
+    Press("deal");
+    AwaitRest();
+    EXPECT_TRUE(stage::Shows("NOT ENOUGH CREDITS TO DEAL, DECREASE THE BET AMOUNT"));
+
+    ++g_nCreditsAvailable;
+    Deal();
+    EXPECT_EQ(g_nCreditsAvailable, 0u);
+    Draw();
+    AwaitRest();
+
+    g_nCreditsAvailable = 0;
+    Press("max");
+    EXPECT_EQ(g_nCreditsBet, 5 * g_nDenomsList[0]);
+    Press("deal");
+    Await(kState_BuyCoinsPopup);
+    EXPECT_TRUE(stage::Shows("NOT ENOUGH CREDITS TO DEAL, BUY SOME IN OUR STORE"));
+}
+
 TEST_F(PokerPlay, ThePayTableFollowsTheBet) {
     Enter(kScene_TamberlynGame);
     for (const char* button : {"btn_bet", "denom", "max"}) {

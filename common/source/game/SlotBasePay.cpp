@@ -181,6 +181,7 @@ void CSlotBase::OnStateCountWinEnter() {
 }
 
 void CSlotBase::OnWinCounted() {
+    StopAwardLoop();
     DisableStopButton();
     m_eState = m_nIdleFeature == kIdleFeature_BigWin ? kState_SymbolSwapOutEnter : kState_AddExperienceEnter;
 }

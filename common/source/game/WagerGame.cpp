@@ -272,6 +272,7 @@ void CWagerGame::OnStateCountWin() {
     m_fCountTimer += m_fFrameTime;
     if (m_bSkipCountUp) {
         ClearWinCoins();
+        StopAwardLoop();
         CreditWin(std::exchange(g_nGameWin, 0));
     } else if (m_fCountTimer >= CCountUp::kTickSeconds) {
         m_fCountTimer = 0;
@@ -283,7 +284,6 @@ void CWagerGame::OnStateCountWin() {
     UpdateCreditsWon();
 
     if (g_nGameWin == 0) {
-        StopAwardLoop();
         DestroyWindfall();
         OnWinCounted();
     }

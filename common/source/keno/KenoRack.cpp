@@ -139,16 +139,16 @@ engine::Action* CKenoRack::MakeFlight(int index) {
     const int rest = RackY(index);
     return engine::act::sequence({
         moveTo(kTopOfThrow, 0.3f),
-        engine::act::call([this] { OnBallAtTop(); }),
+        engine::act::call([this] { Action1Done(); }),
         moveTo(rest, 0.5f),
-        engine::act::call([this, index] { m_events.bounced(index); }),
+        engine::act::call([this, index] { Action2Done(index); }),
         moveTo(rest - kBounceHeight, 0.1f),
         moveTo(rest, 0.2f),
     });
 }
 
 // By the time that the last ball but one is up, the last has left the mascot's hands.
-void CKenoRack::OnBallAtTop() {
+void CKenoRack::Action1Done() {
     if (++m_nBallsThrown == kNumBalls - 1)
         m_mascot->stop();
 }

@@ -59,7 +59,9 @@ private:
     void MoveMascot(int x, float seconds);
     void UpdateBall(int index);
     engine::Action* MakeFlight(int index);
-    void OnBallAtTop();
+    // A ball is at the top of its throw; it first strikes its place in the rack.
+    void Action1Done();
+    void Action2Done(int index) { m_events.bounced(index); }
 
     SEvents m_events;
     std::array<sKenoBall, kNumBalls> m_sBalls;

@@ -78,6 +78,7 @@ void CPokerBase::UpdateDraw() {
     if (FlipCards(m_deck.Draw(m_bHeld)))
         return;
     ProcessHandInfo();
+    g_nGameWin = HandWin(); // owed from now on, though a bonus's intro may yet run for seconds
     m_cards.HideMarks();
     m_nPokerState = BonusWinHeld() ? kPokerState_BonusIntroEnter : kPokerState_Done;
 }
@@ -136,11 +137,11 @@ void CPokerBase::OnStateAddExperience() {
     CWagerGame::OnStateAddExperience();
 }
 
-// A hand has won nothing until its last card shows.
+// A bonus is won when the last card shows, and is paid even if the player does not stay for it.
 void CPokerBase::SettleWinnings() {
-    if ((m_eState == kState_Play && m_nPokerState > kPokerState_Drawing) || m_eState == kState_PayEnter)
-        OnStatePayEnter();
-    if ((m_eState == kState_Pay && m_bBonusWon) || m_eState == kState_BonusEnter)
+    const bool beforeBonus = m_eState == kState_Play || m_eState == kState_PayEnter || m_eState == kState_Pay ||
+                             m_eState == kState_BonusEnter;
+    if (beforeBonus && m_nPokerState > kPokerState_Drawing && BonusWinHeld())
         g_nGameWin += DrawUnplayedBonus() * g_nCreditsPerLine * g_nRespinMultiplier * g_nWinMultiplier;
     CWagerGame::SettleWinnings();
 }

@@ -45,6 +45,7 @@ constexpr SBonusInfo g_sTB_Bonus = {
     .scene = CPokerTamberlynBonus::scene,
     .background = "tb_bonus_background.png",
     .needsArt = true,
+    .bannersBeforehand = true,
     .sounds = {.intro = "tb_bonus_intro.ogg",
                .loop = "tb_bonus_loop.ogg",
                .pick = "tb_bonus_pick.ogg",

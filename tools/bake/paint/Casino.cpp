@@ -40,11 +40,11 @@ void DrawBothEnds(CCanvas& canvas, SRect box, F drawUpperHalf) {
 
 void DrawPips(CCanvas& canvas, SRect box, const SCardFace& face) {
     const int count = std::stoi(std::string(face.rank));
-    const SRect field = box.Part(0.355, 0.18, 0.29, 0.64);
+    const SRect field = box.Part(0.355, 0.16, 0.29, 0.68);
     const auto pip = [&](double u, double v) {
         const auto scope = canvas.Scope();
         canvas.Rotate(v > 0.5 ? 180 : 0, field.At(u, v));
-        DrawSuit(canvas, Around(field.At(u, v), box.w * (count < 4 ? 0.25 : count < 9 ? 0.2 : 0.175)), face);
+        DrawSuit(canvas, Around(field.At(u, v), box.h * (count < 4 ? 0.19 : count < 9 ? 0.15 : 0.13)), face);
     };
     const int inColumn = count < 4 ? 0 : count < 6 ? 2 : count < 9 ? 3 : 4;
     for (int row = 0; row < inColumn; ++row)
@@ -62,11 +62,11 @@ void DrawPips(CCanvas& canvas, SRect box, const SCardFace& face) {
 }
 
 void DrawAce(CCanvas& canvas, SRect box, const SCardFace& face) {
-    const double radius = box.w * 0.3;
+    const double radius = box.h * 0.21;
     canvas.Stroke(Circle(box.Centre(), radius), Metal(), box.w * 0.012);
     for (int bead = 0; bead < 24; ++bead)
         canvas.Fill(Circle(box.Centre() + Polar(bead * 15, radius * 1.11), box.w * 0.01), kGold.Darker(0.15));
-    DrawSuit(canvas, Around(box.Centre(), box.w * 0.41), face);
+    DrawSuit(canvas, Around(box.Centre(), radius * 1.4), face);
 }
 
 void DrawPlumedCap(CCanvas& canvas, SRect box, SColor color) {
@@ -139,8 +139,9 @@ void DrawJoker(CCanvas& canvas, SRect box) {
 
 } // namespace
 
-void DrawCard(CCanvas& canvas, SRect box, std::string_view card) {
+void DrawCard(CCanvas& canvas, SRect box, std::string_view card, double foot) {
     DrawBlankCard(canvas, box);
+    box.h -= foot;
     const bool small = box.w < kSmallestPippedCard;
     if (card == "joker")
         return small ? DrawJester(canvas, box.Inset(2)) : DrawJoker(canvas, box);
@@ -156,10 +157,11 @@ void DrawCard(CCanvas& canvas, SRect box, std::string_view card) {
         DrawText(canvas, face.rank, box.Part(0.08, 0.06, 0.84, 0.46), {.size = box.h * 0.46, .fill = face.ink});
         return DrawSuit(canvas, box.Part(0.1, 0.53, 0.8, 0.39), face);
     }
+    const SRect corner = {box.x, box.y, box.w, box.w};
     DrawBothEnds(canvas, box, [&] {
-        DrawText(canvas, face.rank, box.Part(0.04, 0.025, 0.195, 0.18),
-                 {.face = eFace::kCondensed, .size = box.h * 0.2, .fill = face.ink});
-        DrawSuit(canvas, Around(box.At(0.135, 0.28), box.w * 0.15), face);
+        DrawText(canvas, face.rank, corner.Part(0.04, 0.035, 0.195, 0.25),
+                 {.face = eFace::kCondensed, .size = box.w * 0.28, .fill = face.ink});
+        DrawSuit(canvas, Around(corner.At(0.135, 0.39), box.w * 0.15), face);
     });
     if (face.rank == "A")
         DrawAce(canvas, box, face);

@@ -11,10 +11,24 @@
 namespace bake {
 namespace {
 
+std::string CardCaption(int card) {
+    constexpr const char* kRanks[kNumRanks] = {"TWO",  "THREE", "FOUR", "FIVE",  "SIX",  "SEVEN", "EIGHT",
+                                               "NINE", "TEN",   "JACK", "QUEEN", "KING", "ACE"};
+    constexpr const char* kSuits[kNumSuits] = {"SPADES", "HEARTS", "DIAMONDS", "CLUBS"};
+    return card == kJoker ? "ANY CARD" : std::string(kRanks[card % kNumRanks]) + " OF " + kSuits[GetCardSuit(card)];
+}
+
+// The HOLD and DISCARD plates lie on a card's foot, so that holds nothing but its name.
 CCanvas PaintCardFace(int card) {
+    constexpr double kFoot = 42;
     CCanvas canvas(kCardWidth, kCardHeight);
     DrawCard(canvas, canvas.Box(),
-             card == kJoker ? "joker" : std::string(kCardRanks[card % kNumRanks]) + "SHDC"[GetCardSuit(card)]);
+             card == kJoker ? "joker" : std::string(kCardRanks[card % kNumRanks]) + "SHDC"[GetCardSuit(card)], kFoot);
+
+    const SRect label = SRect{0, kCardHeight - kFoot, kCardWidth, kFoot}.Inset(9, 7);
+    canvas.Fill(RoundRect(label, 7), kGold.Alpha(0.22));
+    canvas.Stroke(RoundRect(label, 7), kGold.Darker(0.2), 1);
+    DrawText(canvas, CardCaption(card), label.Inset(6, 0), {.face = eFace::kPlainBold, .size = 17, .fill = kInk});
     return canvas;
 }
 
