@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::uint64_t kStatusCheckInterval = 14400;
 constexpr float kFreePlayIntroSeconds = 3.2f;
+constexpr float kBeforeBonusSeconds = 0.6f;
 constexpr float kBonusFadeSeconds = 0.1f;
 constexpr int kPlaysBetweenSaves = 10;
 
@@ -210,6 +211,14 @@ void CWagerGame::BeginPlay() {
             m_bWandSummaryDue = true;
     }
     ++ScoreCard().spins;
+}
+
+void CWagerGame::OnStatePay() {
+    m_fCountTimer += m_fFrameTime;
+    if (!m_bBonusWon)
+        m_eState = kState_CountWinEnter;
+    else if (m_fCountTimer > kBeforeBonusSeconds)
+        m_eState = kState_BonusEnter;
 }
 
 void CWagerGame::OnStateBonusEnter() {

@@ -44,6 +44,8 @@ protected:
     void OnStateFreePlayIdleEnter() override;
     void OnStateFreePlayIdle() override;
     void OnStatePlaceBetEnter() override;
+    // Goes on to the count-up at once, or to a bonus after a moment.
+    void OnStatePay() override;
     void OnStateCountWin() override;
     void OnStateCycleWinsEnter() override;
     void OnStateCycleWins() override;

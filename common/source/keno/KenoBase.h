@@ -78,7 +78,6 @@ protected:
     void OnStatePlaceBetEnter() override;
     void OnStatePlayEnter() override;
     void OnStatePayEnter() override;
-    void OnStatePay() override;
     void OnStateCountWinEnter() override;
 
     void HandleTouch(STouchPoint point) override;

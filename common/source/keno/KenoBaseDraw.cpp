@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float kSlowLaunchSeconds = 0.3f;
-constexpr float kBeforeBonusSeconds = 0.6f;
 
 } // namespace
 
@@ -153,14 +152,6 @@ void CKenoBase::OnStatePayEnter() {
     if (g_nGameWin > 0)
         UpdateStatusMessage(("WON " + FormatCredits(g_nGameWin, true, false)).c_str());
     m_eState = kState_Pay;
-}
-
-void CKenoBase::OnStatePay() {
-    m_fCountTimer += m_fFrameTime;
-    if (!m_bBonusWon)
-        m_eState = kState_CountWinEnter;
-    else if (m_fCountTimer > kBeforeBonusSeconds)
-        m_eState = kState_BonusEnter;
 }
 
 void CKenoBase::OnStateCountWinEnter() {

@@ -48,7 +48,6 @@ protected:
     void OnStatePlayEnter() override;
     void OnStatePlay() override;
     void OnStatePayEnter() override;
-    void OnStatePay() override;
     void OnStateCountWinEnter() override;
     void OnStateCountWin() override;
     void OnStateCycleWins() override { UpdateHightlightBar(m_fFrameTime); }

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr float kDealFlipSeconds = 0.3f;
-constexpr float kBeforeBonusSeconds = 0.6f;
 
 } // namespace
 
@@ -110,14 +109,6 @@ void CPokerBase::OnStatePayEnter() {
     }
     m_payouts.PutBarOn(m_nHandIndex);
     m_eState = kState_Pay;
-}
-
-void CPokerBase::OnStatePay() {
-    m_fCountTimer += m_fFrameTime;
-    if (!m_bBonusWon)
-        m_eState = kState_CountWinEnter;
-    else if (m_fCountTimer > kBeforeBonusSeconds)
-        m_eState = kState_BonusEnter;
 }
 
 void CPokerBase::OnStateCountWinEnter() {
