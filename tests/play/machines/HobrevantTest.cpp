@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <numeric>
+#include <ranges>
 #include <set>
 
 namespace {
@@ -13,9 +14,18 @@ int Sum(std::span<const int> values) {
     return std::accumulate(values.begin(), values.end(), 0);
 }
 
+bool ShowsAnUpperValue(const engine::Node& bonus) {
+    return std::ranges::any_of(bonus.children(), [](const engine::Node* node) {
+        const auto isOn = [node](int orb) { return CSlotHobrevantBonus::OrbBox(orb).Contains(node->position()); };
+        return dynamic_cast<const engine::Label*>(node) && node->isVisible() &&
+               std::ranges::any_of(std::views::iota(0, kOrbsPerLevel), isOn);
+    });
+}
+
 // Touches locked orbs too.
 const CBonusPlayerRow kRow({"HB"}, [](CBonusPlay& play) {
     play.Play([&] { play.TapIn(CSlotHobrevantBonus::OrbBox(play.Below(kOrbs))); });
+    EXPECT_EQ(ShowsAnUpperValue(play.Bonus()), std::ssize(play.ShownValues()) > kOrbsPerLevel);
     EXPECT_EQ(Sum(play.ShownValues()), play.Award());
 });
 
