@@ -18,6 +18,7 @@ public:
 private:
     enum class eOutro { kSpeech, kTuneEnter, kTune };
 
+    void BuildItems() override;
     void EndWelcome() override;
     void StartReveal(SStageItem& item) override;
     void ShowDecoy(SStageItem& item) override;
@@ -25,5 +26,6 @@ private:
     void BeginOutro() override;
     bool IsOutroOver() override;
 
+    CBonusNode m_rainbowPot;
     eOutro m_outroStep = eOutro::kSpeech;
 };

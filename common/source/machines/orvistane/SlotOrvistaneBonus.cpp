@@ -89,6 +89,12 @@ constexpr SBonusInfo g_sOV_Bonus = {
 
 CSlotOrvistaneBonus::CSlotOrvistaneBonus() : CHostedBonus(g_sOV_Bonus, kHosted) {}
 
+void CSlotOrvistaneBonus::BuildItems() {
+    CHostedBonus::BuildItems();
+    if (LeadsOn())
+        m_rainbowPot = AddHiddenArt({.file = kRainbowPot, .at = {0, 0}, .anchor = kTopLeft, .z = kZItems});
+}
+
 void CSlotOrvistaneBonus::EndWelcome() {
     StopSound(Screen().welcome.sound);
     RewindHost();
@@ -96,12 +102,13 @@ void CSlotOrvistaneBonus::EndWelcome() {
 
 void CSlotOrvistaneBonus::StartReveal(SStageItem& item) {
     CHostedBonus::StartReveal(item);
-    if (!LeadsOn() || PicksRemain())
+    if (!LeadsOn() || PicksRemain() || !m_rainbowPot)
         return;
-    if (const CBonusNode rainbowPot = AddItemSheet(kRainbowPot, Screen().items[item.index])) {
-        item.actor.Hide();
-        item.actor = rainbowPot;
-    }
+    const SHostedItem& place = Screen().items[item.index];
+    m_rainbowPot.MoveTo(place.at);
+    m_rainbowPot.SetScale(place.scale * kSheetScale);
+    item.actor.Hide();
+    item.actor = m_rainbowPot;
 }
 
 // The pots at the rainbow's end keep their secrets.

@@ -20,14 +20,10 @@ void CHostedBonus::BuildItems() {
     if (IsSecondStage())
         ShowBackground();
     for (const SHostedItem& place : Screen().items) {
-        CBonusNode sheet = AddItemSheet(Screen().itemSheet, place);
+        CBonusNode sheet = AddArt({Screen().itemSheet, place.at, kTopLeft, place.scale * Screen().sheetScale, place.z});
         sheet.SetVisible(!Screen().itemsInBackground);
         AddItem(place.box, place.valueScale, sheet);
     }
-}
-
-CBonusNode CHostedBonus::AddItemSheet(const char* sheet, const SHostedItem& place) {
-    return AddArt({sheet, place.at, kTopLeft, place.scale * Screen().sheetScale, place.z});
 }
 
 bool CHostedBonus::IsWelcomeOver() {

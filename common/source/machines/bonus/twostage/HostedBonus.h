@@ -47,7 +47,6 @@ protected:
     void StartReveal(SStageItem&) override { PlaySound(Info().sounds.pick); }
 
     const SHostedScreen& Screen() const { return IsSecondStage() ? m_hosted.second : m_hosted.first; }
-    CBonusNode AddItemSheet(const char* sheet, const SHostedItem& place);
 
     // A line that the host has just acted is heard again, but not acted again.
     void Say(const SHostLine& line);
