@@ -1,4 +1,5 @@
 // The two poker machines, played by touch.
+#include "PokerDeals.h"
 #include "TableGameTest.h"
 #include "framework/core/JovRandom.h"
 #include "machines/BonusPlayer.h"
@@ -8,11 +9,6 @@
 #include <set>
 
 namespace {
-
-bool HasThreeSevens(const PokerHand& hand) {
-    return std::ranges::count_if(hand, IsCardSeven) == 3 &&
-           EvaluateHand(hand, kPokerGame_JokerWild).kind == eHandKind::kThreeOfAKind;
-}
 
 std::uint64_t Pay(const SPokerInfo& machine, const PokerHand& hand) {
     const int row = machine.PayRow(EvaluateHand(hand, machine.gameType).kind);
@@ -26,17 +22,9 @@ protected:
         ASSERT_TRUE(Game().Until([] { return Table().GetPokerState() == kPokerState_Holding; }));
     }
 
-    // For a screen's first hand, while its deck is still in order.
     void DealThreeSevens(const SPokerInfo& machine) {
-        for (unsigned seed = 1;; ++seed) {
-            JovSeedRandom(seed);
-            CPokerDeck deck(machine.jokers);
-            deck.Shuffle();
-            if (HasThreeSevens(deck.Deal())) {
-                JovSeedRandom(seed);
-                return Deal();
-            }
-        }
+        SeedThreeSevens(machine);
+        Deal();
     }
 
     void TouchCard(int position) { Game().Tap({118.0f + 198 * position, 482}); }

@@ -114,5 +114,5 @@ void CSceneHelp::onBackButtonCallback(engine::MenuItem*) {
     if (std::exchange(m_leaving, true))
         return;
     PlayCommonSound(kCommonSound_GenericButton);
-    FadeToScene(SceneClassFactory(m_eReturnScene), kFadeSeconds);
+    FadeToScene(BuildSceneOrLobby(m_eReturnScene), kFadeSeconds);
 }

@@ -82,5 +82,5 @@ void CSceneChangeBlack::ChangeScene() {
     unscheduleUpdate();
     if (IsMachineScene(g_eNextScene))
         g_bRestoreReels = g_bFromBonus;
-    FadeToScene(SceneClassFactory(g_eNextScene), kFadeSeconds);
+    FadeToScene(BuildSceneOrLobby(g_eNextScene), kFadeSeconds);
 }

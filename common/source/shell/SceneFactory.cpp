@@ -21,6 +21,11 @@ engine::Scene* SceneClassFactory(int id) {
     return IsSceneRegistered(id) ? s_makers[id]() : nullptr;
 }
 
+engine::Scene* BuildSceneOrLobby(int id) {
+    engine::Scene* scene = SceneClassFactory(id);
+    return scene ? scene : SceneClassFactory(kScene_Lobby);
+}
+
 std::span<const SPreloadAsset> GetScenePreloadAssets(int /*id*/) {
     return {};
 }

@@ -18,6 +18,9 @@ bool IsSceneRegistered(int id);
 // Null for an id without a screen, and when the screen's own scene() says so.
 engine::Scene* SceneClassFactory(int id);
 
+// For a way back that must lead somewhere, even when a machine's files have been damaged meanwhile.
+engine::Scene* BuildSceneOrLobby(int id);
+
 struct SPreloadAsset {
     int folderKind; // as for GetAssetPath
     const char* file;

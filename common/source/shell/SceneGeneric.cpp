@@ -71,7 +71,7 @@ void CSceneGeneric::ReturnToLastScene() {
     }
     g_bGameOpenStore = false;
     g_eNextScene = GetCurrentGameSceneEnum();
-    // The screen built here only proves that it can be: the short transition screen has no way back.
+    // The screen built here only proves that it can be; if not, a second press leads to the lobby.
     if (SceneClassFactory(g_eNextScene)) {
         g_eChangeBlackType = kChangeBlack_Plain;
         ReplaceScene(CSceneChangeBlack::scene());

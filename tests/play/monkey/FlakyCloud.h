@@ -18,6 +18,7 @@ public:
     ~CFlakyCloud();
 
     const std::string& GetUrl() const { return m_url; }
+    void SetClock(std::time_t now) { m_cloud.SetClock(now); }
 
 private:
     void Answer(const httplib::Request& request, httplib::Response& response);

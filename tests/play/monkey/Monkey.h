@@ -3,6 +3,7 @@
 
 #include "tools/drive/driver/Driver.h"
 
+#include <map>
 #include <random>
 
 class CMonkey {
@@ -20,13 +21,21 @@ public:
 
     int Below(int count) { return static_cast<int>(m_chance() % count); }
 
+    // How often it has come upon each part of the game that takes some finding.
+    const std::map<std::string_view, int>& Sights() const { return m_sights; }
+
 private:
     SDrivePoint Anywhere();
     SDrivePoint AnyButton();
+    SDrivePoint TemptingButton();
     void Move();
     void Back();
     void CheckPlayer();
+    void LookAround();
 
     CDriver& m_game;
     std::mt19937 m_chance;
+    bool m_keen = false; // on playing rather than on looking round
+    std::map<std::string_view, int> m_sights;
+    std::string_view m_lastSight;
 };

@@ -7,17 +7,15 @@
 #include "framework/slots/JovMathModel.h"
 #include "game/GameState.h"
 #include "state/Globals.h"
+#include "tests/support/Environment.h"
 
 namespace {
 
 constexpr int kScreensPerMachine = 3;
 constexpr int kFramesPerVisit = 2000;
 constexpr int kShares = 6;
-
-unsigned FromEnvironment(const char* name, unsigned fallback) {
-    const char* text = std::getenv(name);
-    return ParseNumber<unsigned>(text ? text : "").value_or(fallback);
-}
+constexpr std::time_t kFirstDay = 1'586'000'000; // in April 2020, just before the first holiday sale
+constexpr int kLongestAbsence = 30 * 60 * 60;
 
 // Each case takes its share of the machines, on a screen of one of three sizes.
 class Monkey : public CPlayTest, public testing::WithParamInterface<int> {
@@ -27,6 +25,7 @@ protected:
         SDriveOptions options{.seed = m_seed};
         std::tie(options.game.width, options.game.height) = kSizes[GetParam() % std::size(kSizes)];
         options.game.cloudUrl = m_cloud.GetUrl();
+        m_cloud.SetClock(m_now);
         m_monkey.emplace(Launch(options), m_seed);
     }
 
@@ -35,10 +34,22 @@ protected:
         constexpr std::uint64_t kBalances[] = {0, 5'000, 400'000, 400'000, 90'000'000};
         g_nCreditsAvailable = kBalances[m_monkey->Below(std::size(kBalances))];
         g_nExperience += m_monkey->Below(200'000);
+        if (m_monkey->Below(2) && GetLevel() < kMaxLevel)
+            g_nExperience = GetExperienceForLevel(GetLevel() + 1) * kHundredths - 1;
         g_nNumWandsOwned = m_monkey->Below(3);
+        g_nNumMachinesToUnlock = m_monkey->Below(2);
+        for (sGameInfo& game : g_sGameInfo)
+            game.locked = game.lockShown = !game.builtIn && m_monkey->Below(3) == 0;
+    }
+
+    // Hours go by between visits, so that daily gifts, reminders and holiday sales come round.
+    void LetTimePass() {
+        m_now += m_monkey->Below(kLongestAbsence);
+        m_cloud.SetClock(m_now + static_cast<std::time_t>(Game().Frame() * CDriver::kFrameSeconds));
     }
 
     void Visit(int gameScreen) {
+        LetTimePass();
         DrawFortunes();
         ASSERT_TRUE(Game().Open(gameScreen)) << Game().Error();
         const int symbols = m_monkey->Below(6);
@@ -65,6 +76,7 @@ protected:
     }
 
     const unsigned m_seed = FromEnvironment("ZENDARA_MONKEY_SEED", 1) * kShares + GetParam();
+    std::time_t m_now = kFirstDay;
     CFlakyCloud m_cloud{m_seed};
     std::optional<CMonkey> m_monkey;
 };
@@ -80,7 +92,9 @@ TEST_P(Monkey, BreaksNothingAndIsNeverTrapped) {
             ASSERT_FALSE(HasFailure());
         }
     }
-    std::cout << "The monkey played " << Game().Frame() << " frames.\n";
+    std::cout << "The monkey played " << Game().Frame() << " frames, and came upon:\n";
+    for (const auto& [sight, times] : m_monkey->Sights())
+        std::cout << "  " << sight << ": " << times << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Share, Monkey, testing::Range(0, kShares));
