@@ -107,17 +107,28 @@ void QuadBatch::sortByCall() {
         m_sorted[m_calls[quad.call].next++] = quad.vertices;
 }
 
+void QuadBatch::uploadNewTextures() const {
+    std::vector<Texture*> textures;
+    for (const Call& call : m_calls) {
+        Texture* texture = call.material.texture;
+        if (!texture->isResident() && std::ranges::find(textures, texture) == textures.end())
+            textures.push_back(texture);
+    }
+    Texture::makeResident(textures);
+}
+
 void QuadBatch::flush() {
     if (m_quads.empty())
         return;
     sortByCall();
+    uploadNewTextures();
     bindObjects();
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_quads.size() * sizeof(Vertices)), m_sorted.data(), GL_STREAM_DRAW);
 
     size_t first = 0;
     for (const Call& call : m_calls) {
         (call.material.blended ? glEnable : glDisable)(GL_BLEND);
-        glBindTexture(GL_TEXTURE_2D, call.material.texture);
+        glBindTexture(GL_TEXTURE_2D, call.material.texture->glName());
         glDrawElements(GL_TRIANGLES, GLsizei(call.quads * kIndicesPerQuad), GL_UNSIGNED_SHORT,
                        bufferOffset(first * kIndicesPerQuad * sizeof(GLushort)));
         first += call.quads;

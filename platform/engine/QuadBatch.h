@@ -9,7 +9,7 @@ namespace engine {
 class QuadBatch {
 public:
     struct Material {
-        unsigned texture;
+        Texture* texture;
         bool blended;
 
         friend bool operator==(Material, Material) = default;
@@ -51,6 +51,7 @@ private:
 
     size_t callFor(Material material, Vec2 low, Vec2 high);
     void sortByCall();
+    void uploadNewTextures() const;
     void createObjects();
     void bindObjects();
 

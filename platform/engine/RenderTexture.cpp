@@ -15,6 +15,8 @@ public:
             glGenFramebuffers(1, &owner.m_framebuffer);
 
         Texture& texture = *owner.m_texture;
+        if (!texture.isResident())
+            Texture::makeResident(std::array{&texture});
         glBindFramebuffer(GL_FRAMEBUFFER, owner.m_framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.glName(), 0);
         m_renderer.setTarget({.size = Director::shared().windowSize(),

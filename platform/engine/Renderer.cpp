@@ -76,7 +76,7 @@ void Renderer::drawQuad(Texture& texture, const Corners& corners, const Corners&
     const float up = m_target.topRowFirst ? -1 : 1;
     const Transform toClip =
         Transform{2 / m_target.size.width, 0, 0, 2 * up / m_target.size.height, -1, -up} * m_transform;
-    m_batch->add({.texture = texture.glName(), .blended = !texture.isOpaque() || tint.opacity != kOpaque},
+    m_batch->add({.texture = &texture, .blended = !texture.isOpaque() || tint.opacity != kOpaque},
                  {toClip(corners[0]), toClip(corners[1]), toClip(corners[2]), toClip(corners[3])}, uv, tint);
 }
 

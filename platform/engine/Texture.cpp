@@ -5,6 +5,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <future>
+
 namespace engine {
 
 namespace {
@@ -25,7 +27,7 @@ void premultiply(Bytes& pixels) {
 Texture::Texture(int width, int height) : m_width(width), m_height(height) {}
 
 Texture::~Texture() {
-    if (m_context == Renderer::shared().context())
+    if (isResident())
         glDeleteTextures(1, &m_glName);
 }
 
@@ -61,19 +63,29 @@ Texture* Texture::white() {
     return white;
 }
 
-unsigned Texture::glName() {
-    if (m_context != Renderer::shared().context())
-        upload();
-    return m_glName;
+bool Texture::isResident() const {
+    return m_context == Renderer::shared().context();
 }
 
-void Texture::upload() {
+void Texture::makeResident(std::span<Texture* const> textures) {
+    std::vector<std::future<Bytes>> decoded;
+    for (const Texture* texture : textures)
+        decoded.push_back(std::async([texture] { return texture->pixels(); }));
+    for (size_t i = 0; i < textures.size(); ++i)
+        textures[i]->upload(decoded[i].get());
+}
+
+Bytes Texture::pixels() const {
     std::optional<Image> image = Image::decode(m_encoded);
     // Without a picture, an opaque texture is white and any other is clear.
-    Bytes pixels = image ? std::move(image->pixels) : Bytes(size_t(m_width) * m_height * 4, m_opaque ? 255 : 0);
-    if (image && !m_opaque)
-        premultiply(pixels);
+    if (!image)
+        return Bytes(size_t(m_width) * m_height * 4, m_opaque ? 255 : 0);
+    if (!m_opaque)
+        premultiply(image->pixels);
+    return std::move(image->pixels);
+}
 
+void Texture::upload(const Bytes& pixels) {
     m_context = Renderer::shared().context();
     glGenTextures(1, &m_glName);
     glBindTexture(GL_TEXTURE_2D, m_glName);

@@ -47,13 +47,20 @@ public:
     /// The name that `load` was given, else empty.
     const std::string& file() const { return m_file; }
 
-    /// Needs the GL context.
-    unsigned glName();
+    /// Whether GL holds the pixels now.
+    bool isResident() const;
+
+    /// Gives textures that are not resident to GL, decoding them side by side: a new screen brings a dozen sheets.
+    static void makeResident(std::span<Texture* const> textures);
+
+    /// Of a resident texture.
+    unsigned glName() const { return m_glName; }
 
 private:
     ~Texture() override;
 
-    void upload();
+    Bytes pixels() const;
+    void upload(const Bytes& pixels);
 
     int m_width;
     int m_height;
