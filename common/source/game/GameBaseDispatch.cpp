@@ -103,6 +103,8 @@ void CGameBase::DispatchState() {
     };
     static_assert(std::size(kHandlers) == kNumGameStates);
 
-    if (m_eState >= kState_GameEnter && m_eState <= kNumGameStates)
-        (this->*kHandlers[m_eState - kState_GameEnter])();
+    if (m_eState < kState_GameEnter || m_eState > kNumGameStates)
+        return;
+    const auto handler = kHandlers[m_eState - kState_GameEnter]; // called in place, GCC 12's UBSan miscompiles it
+    (this->*handler)();
 }

@@ -38,7 +38,8 @@ protected:
     }
 
     static bool IsAtRest() {
-        return IsMachineScene(stage::Screen()) && (stage::State() == kState_Idle || stage::State() == kState_CycleWins);
+        return IsMachineScene(stage::Screen()) && g_nRespinsToAward == 0 &&
+               (stage::State() == kState_Idle || stage::State() == kState_CycleWins);
     }
 
     static testing::AssertionResult Stuck() {
