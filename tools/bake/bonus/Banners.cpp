@@ -19,12 +19,36 @@ void DrawMarquee(CCanvas& canvas, SRect box, const STheme& theme) {
     const SPanelStyle style = {.color = theme.color, .rim = theme.metal, .rimWidth = 8, .radius = 34};
     canvas.Soft(style.Outline(box.Moved(0, 5)), kBlack.Alpha(0.6), 8);
     DrawWindow(canvas, box, style);
+    canvas.Fill(style.Outline(box, style.rimWidth), theme.color.Darker(0.75).Alpha(Smooth(0.25, 0.8, theme.color.Luma())));
     {
         const auto scope = canvas.Scope();
         canvas.Clip(style.Outline(box, style.rimWidth));
         DrawRays(canvas, Around(box.At(0.5, 0.36), box.w * 1.1), theme.color.Lighter(0.7).Alpha(0.3), 18);
     }
     DrawBulbs(canvas, style.Outline(box, 21), 34, 4.5, kGold.Lighter(0.5));
+}
+
+// Coins heaped on both of the marquee's lower corners.
+void DrawSpoils(CCanvas& canvas, SRect box, int rows) {
+    constexpr double kCoin = 40;
+    for (double side : {-1.0, 1.0}) {
+        const SPoint corner = box.At(0.5 + side / 2, 1) + SPoint{-side * 10, -12};
+        for (int row = rows - 1; row >= 0; --row) {
+            for (int i = 0; i < rows - row; ++i) {
+                const SPoint at = corner + SPoint{-side * (i * 27 + row % 2 * 9), -row * 21.0 + i % 2 * 4};
+                canvas.Soft(Circle(at, kCoin / 2), kBlack.Alpha(0.55), 4);
+                DrawCoin(canvas, Around(at, kCoin));
+            }
+        }
+        DrawSparkle(canvas, corner + SPoint{-side * 34, -rows * 13.0}, 15);
+    }
+}
+
+void DrawRibbon(CCanvas& canvas, std::string_view words, SRect box, const STheme& theme) {
+    const SPanelStyle style = {.color = Rgb(0xc81838), .rim = theme.metal, .rimWidth = 3, .shape = "ribbon"};
+    canvas.Soft(style.Outline(box.Moved(0, 3)), kBlack.Alpha(0.6), 5);
+    DrawPanel(canvas, box, style);
+    DrawText(canvas, words, box.Inset(44, 9), {.size = 32, .outline = 2.5, .shadow = 2});
 }
 
 // A title between two mascots.
@@ -52,13 +76,13 @@ CCanvas PaintIntro(const SBonusArt& art, const SBonusWords& words, const STheme&
     return CScreenPaper(art, whole).Painted([&](CCanvas& canvas) {
         const SRect box = whole.Inset(kMargin);
         DrawMarquee(canvas, box, theme);
-        STextStyle heading = Caption(theme, 28);
-        heading.tracking = 3;
-        DrawText(canvas, "BONUS GAME", box.Part(0.1, 0.12, 0.8, 0.12), heading);
-        DrawHeading(canvas, words.title, box.Part(0.055, 0.25, 0.89, 0.42), words, theme);
+        DrawSpoils(canvas, box, 2);
+        DrawRibbon(canvas, "BONUS GAME", Around(box.At(0.5, 0.07), 380, 58), theme);
+        DrawHeading(canvas, words.title, box.Part(0.055, 0.19, 0.89, 0.44), words, theme);
+        canvas.Fill(RoundRect(box.Part(0.06, 0.645, 0.88, 0.245), 22), theme.color.Darker(0.85).Alpha(0.55));
         STextStyle hint = Caption(theme, 30);
         hint.wrap = true;
-        DrawText(canvas, words.hint, box.Part(0.06, 0.68, 0.88, 0.21), hint);
+        DrawText(canvas, words.hint, box.Part(0.075, 0.66, 0.85, 0.215), hint);
     });
 }
 
@@ -84,10 +108,12 @@ CCanvas PaintOutro(const SBonusOutro& outro, const SBonusWords& words, const STh
     return CScreenPaper(outro.art, box.Inset(-kMargin)).Painted([&](CCanvas& canvas) {
         DrawMarquee(canvas, box, theme);
         DrawHeading(canvas, "Congratulations!", {box.x + 44, top + 38, box.w - 88, well.y - top - 92}, words, theme);
-        DrawText(canvas, "YOUR BONUS PAYS", {well.x, well.y - 50, well.w, 42}, Caption(theme, 32));
         const SPanelStyle recess = {
             .color = theme.color.Darker(0.85), .rim = theme.metal, .rimWidth = 2.5, .radius = 22};
         DrawWell(canvas, well, recess);
+        DrawGlow(canvas, well.Inset(20, 4), kGold.Alpha(0.22));
+        DrawRibbon(canvas, "YOUR BONUS PAYS", Around(well.At(0.5, 0) - SPoint{0, 18}, 440, 52), theme);
+        DrawSpoils(canvas, box, 4);
         canvas.Fill(RoundRect(Around({box.Centre().x, double(outro.formulaY)}, 640, 50), 25), recess.color.Alpha(0.55));
     });
 }

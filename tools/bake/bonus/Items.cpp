@@ -2,6 +2,7 @@
 
 #include "tools/bake/bonus/Paper.h"
 #include "tools/bake/paint/Emoji.h"
+#include "tools/bake/paint/House.h"
 #include "tools/bake/paint/Motion.h"
 #include "tools/bake/recipe/Layer.h"
 
@@ -25,6 +26,7 @@ struct SItemArt {
     std::vector<std::string> stages; // motions, one after another
     int frames = 0;
     bool loop = false;
+    bool flares = false;
 
     bool Drops() const { return std::ranges::count(stages, kDrop) > 0; }
 };
@@ -85,6 +87,27 @@ void DrawPrize(CCanvas& canvas, const std::string& prize, SRect box, double phas
     DrawEmoji(canvas, prize, place, {.alpha = Smooth(0, 0.2, phase) * (1 - Smooth(0.75, 1.05, phase)), .outline = 1.5});
 }
 
+// Light wells up behind an item as it opens. Like the stars, it is gone on the last frame, which may stay.
+void DrawFlare(CCanvas& canvas, SRect box, double phase) {
+    const double strength = Smooth(0, 0.45, phase) * (1 - Smooth(0.7, 1, phase));
+    const SRect reach = box.Square().Scaled(Lerp(1.1, kRoomToMove, phase));
+    DrawRays(canvas, reach, kWhite.Alpha(strength), 12, 50 * phase);
+    DrawGlow(canvas, reach.Scaled(0.9), kGold.Lighter(0.45).Alpha(strength * 0.9));
+}
+
+void DrawStarburst(CCanvas& canvas, SRect box, double phase) {
+    constexpr int kStars = 12;
+    const double flight = std::sqrt(Smooth(0.35, 1, phase)), unit = box.Shorter();
+    const double size = std::min(1.0, flight * 3) * (1 - Smooth(0.8, 1, phase));
+    for (int i = 0; size > 0 && i < kStars; ++i) {
+        const SPoint at = box.Centre() + Polar(360.0 * i / kStars + 10, unit * flight * (i % 2 ? 0.56 : 0.74));
+        if (i % 2)
+            DrawSparkle(canvas, at, unit * 0.12 * size);
+        else
+            canvas.Fill(Star(at, unit * 0.085 * size).Rotated(200 * phase + 40 * i, at), Shaded(kGold));
+    }
+}
+
 std::vector<CCanvas> PaintFrames(const SItemArt& item) {
     const CScreenPaper paper = PaperFor(item);
     const CCanvas still = PaintStill(item);
@@ -103,9 +126,13 @@ std::vector<CCanvas> PaintFrames(const SItemArt& item) {
         CCanvas& canvas = frames.emplace_back(paper.Blank());
         const auto scope = canvas.Scope();
         canvas.Translate(fall.x * fallen, fall.y * fallen);
+        const double opened = item.flares ? progress / stageCount : 0;
+        if (opened > 0)
+            DrawFlare(canvas, box, opened);
         DrawMoving(canvas, still, box, stage == dropStage ? "spin" : item.stages[stage], phase);
         if (!item.prize.empty() && stage == stageCount - 1)
             DrawPrize(canvas, item.prize, box, phase);
+        DrawStarburst(canvas, box, opened);
     }
     return frames;
 }
@@ -147,7 +174,8 @@ void PlanLayer(const CPlanner& planner, const SPickInfo& picks, const SLayerRole
             .halo = &role.layer == &picks.glow && !own["items"],
             .stages = Stages(own["motion"].Text(role.opens ? "shake, burst" : "rock")),
             .frames = own["frames"].Integer(15),
-            .loop = !role.opens};
+            .loop = !role.opens,
+            .flares = role.opens && &role.layer != &picks.markerReveal};
         if (IsSheet(file))
             planner.Sheet(file, [art] { return PaintFrames(art); });
         else

@@ -1,5 +1,6 @@
 // The lie of the land, and water.
 #include "tools/bake/paint/House.h"
+#include "tools/bake/scenery/Grain.h"
 #include "tools/bake/scenery/Stage.h"
 
 namespace bake {
@@ -18,6 +19,10 @@ void DrawRanges(SStage& stage, SColor color, int count, double top, double botto
         const SColor lit = stage.Lit(color, haze * (1 - near * 0.8));
         const double depth = std::min(1.0, 190 / land.Bounds().h);
         stage.canvas.Fill(land, Vertical({{0, lit.Lighter(0.16)}, {depth, lit.Darker(0.16)}}));
+        const auto scope = stage.canvas.Scope();
+        stage.canvas.Clip(land);
+        stage.canvas.Stroke(land, lit.Lighter(0.5).Alpha(0.16), 22);
+        stage.canvas.Stroke(land, lit.Lighter(0.5).Alpha(0.3), 6);
     }
 }
 
@@ -123,6 +128,8 @@ void Ground(SStage& stage, CLayerWords& words) {
         const SColor tone = patch % 2 ? color.Lighter(0.35) : color.Darker(0.3);
         DrawGlow(stage.canvas, Around(at, size, size * 0.16), stage.Lit(tone).Alpha(0.35));
     }
+    const bool grassy = color.g > color.r * 1.1 && color.g > color.b * 1.1;
+    (grassy ? DrawGrass : DrawGrit)(stage.canvas, stage.Below(y), stage.Lit(color), CRandom(seed));
 }
 
 // Ploughed earth, whose furrows run towards the horizon.
@@ -140,6 +147,7 @@ void Field(SStage& stage, CLayerWords& words) {
             stage.canvas.Fill(Polygon({vanishing, foot - SPoint{half, 0}, foot + SPoint{half, 0}}),
                               soil.Darker(0.6).Alpha(0.16));
     }
+    DrawGrit(stage.canvas, stage.Below(y), soil, SStage::DetailAt(vanishing));
     stage.canvas.Stroke(field, soil.Darker(0.4).Alpha(0.5), 6);
 }
 
@@ -211,8 +219,12 @@ void Sea(SStage& stage, CLayerWords& words) {
     for (int ripple = stage.Count(words, 170); ripple > 0; --ripple) {
         const double near = std::pow(stage.random.Next(), 1.8);
         const SPoint at = {stage.random.Between(0, stage.Width()), Lerp(y + 3, stage.Height(), near)};
-        stage.canvas.Fill(Ellipse(Around(at, Lerp(30, 150, near), Lerp(1.5, 6, near))),
-                          stage.light.haze.Lighter(0.4).Alpha(stage.random.Between(0.1, 0.4)));
+        const SPoint half = {Lerp(15, 70, near), 0}, crest = at - SPoint{half.x * 0.2, Lerp(1.5, 13, near)};
+        const SPoint trough = at + SPoint{0, Lerp(1, 3, near)};
+        const CPath wave =
+            CPath().Move(at - half).Quad(at - half * 0.4, crest).Quad(at, at + half).Quad(trough, at - half);
+        stage.canvas.Fill(wave.Moved(4 * near, 5 * near), stage.Lit(color.Darker(0.45)).Alpha(0.22));
+        stage.canvas.Fill(wave, stage.light.haze.Lighter(0.4).Alpha(stage.random.Between(0.15, 0.45)));
     }
 }
 
@@ -229,9 +241,7 @@ void Shore(SStage& stage, CLayerWords& words) {
     stage.canvas.Fill(edge(12, 4), stage.Lit(kWhite.Alpha(0.9)));
     stage.canvas.Fill(edge(0, 2), stage.Lit(sand.Darker(0.14)));
     stage.canvas.Fill(edge(-16, 1), Vertical({stage.Lit(sand.Lighter(0.25)), stage.Lit(sand.Darker(0.12))}));
-    for (int grain = 0; grain < 260; ++grain)
-        stage.canvas.Fill(Circle(stage.random.Within(stage.Below(y + 36)), 1.3),
-                          stage.Lit(sand.Darker(0.4)).Alpha(0.4));
+    DrawGrit(stage.canvas, stage.Below(y + 40), stage.Lit(sand), CRandom(seed));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Trees and what else grows: in rows along the horizon, or framing the picture at its sides.
 #include "tools/bake/paint/House.h"
+#include "tools/bake/scenery/Grain.h"
 #include "tools/bake/scenery/Stage.h"
 
 namespace bake {
@@ -23,8 +24,8 @@ void Trees(SStage& stage, CLayerWords& words) {
                           stage.Lit(Rgb(0x6c4424), distance));
         for (const SRect& puff :
              {SRect{-22, -44, 21}, {22, -45, 22}, {0, -46, 22}, {-13, -68, 22}, {14, -70, 21}, {0, -81, 19}})
-            stage.canvas.Fill(Stood(Circle({puff.x, puff.y}, puff.w), foot, height),
-                              Radial({color.Lighter(0.2), color, color.Darker(0.16)}, {0.6, 0.25}, 0.8));
+            DrawFoliage(stage.canvas, Stood(Circle({puff.x, puff.y}, puff.w * 1.08), foot, height).Bounds(), color,
+                        SStage::DetailAt(foot + SPoint{puff.x, puff.y}));
     }
 }
 
@@ -60,7 +61,7 @@ void Trunks(SStage& stage, CLayerWords& words) {
         for (double x = 0; x < stage.Width() + 40; x += 46) {
             const double droop = 130 * std::pow(2 * x / stage.Width() - 1, 2);
             const SPoint at = {x, droop * shade * 2.4 + stage.random.Between(-30, 10)};
-            stage.canvas.Fill(Circle(at, 44 + droop * 0.3), Shaded(leaves.Darker(shade)));
+            DrawFoliage(stage.canvas, Around(at, 96 + droop * 0.6), leaves.Darker(shade), SStage::DetailAt(at));
         }
     }
 }
@@ -173,6 +174,36 @@ void InPairs(SStage& stage, double size, F draw) {
         draw(SPoint{at.x * stage.Width(), Lerp(stage.horizon, stage.Height(), at.y)}, size * (0.28 + at.y * 1.2));
 }
 
+// A clipped hedge from side to side.
+void Hedge(SStage& stage, CLayerWords& words) {
+    const double y = stage.Level(words), size = stage.Size(words, 0.12);
+    const SColor color = stage.Lit(words.Color(0x2c8c3c));
+    for (double x = 0; x < stage.Width() + size; x += size * 0.7) {
+        const SPoint centre = {x, y - size * stage.random.Between(0.34, 0.46)};
+        DrawGlow(stage.canvas, Around({x, y + 4}, size * 2, size * 0.4), kInk.Alpha(0.35));
+        DrawFoliage(stage.canvas, Around(centre, size * 1.3, size), color, SStage::DetailAt(centre));
+    }
+}
+
+// Shrubs in the two near corners, in flower if they are given a second colour.
+void Bushes(SStage& stage, CLayerWords& words) {
+    const double size = stage.Size(words, 0.2);
+    const SColor color = stage.Lit(words.Color(0x24803c)), blossom = stage.Lit(words.Color(kClear));
+    for (const SRect& bush : {SRect{0.05, 0.6, 1.1}, {1.15, 0.02, 0.8}, {0.5, 0.12, 1.1}}) {
+        for (double x : {bush.x * size, stage.Width() - bush.x * size}) {
+            const SRect box = Around({x, stage.Height() - bush.y * size}, bush.w * size * 1.2, bush.w * size);
+            stage.canvas.Soft(Ellipse(box), kInk.Alpha(0.4), 14);
+            DrawFoliage(stage.canvas, box, color, SStage::DetailAt(box.Centre()));
+            for (int flower = 0; flower < 8; ++flower) {
+                const SPoint at = stage.random.Within(box.Scaled(0.7));
+                for (int petal = 0; petal < 5; ++petal)
+                    stage.canvas.Fill(Circle(at + Polar(petal * 72, 5.5), 4.6), Shaded(blossom));
+                stage.canvas.Fill(Circle(at, 3), kGold.Alpha(blossom.a));
+            }
+        }
+    }
+}
+
 void Cacti(SStage& stage, CLayerWords& words) {
     const SColor color = stage.Lit(words.Color(0x3ca454));
     const CPath cactus = SvgPath("M0 -6 L0 -92 M0 -34 Q-22 -32 -22 -48 L-22 -64 M0 -46 Q21 -44 21 -60 L21 -76");
@@ -191,7 +222,7 @@ void Acacias(SStage& stage, CLayerWords& words) {
     InPairs(stage, stage.Size(words, 0.44), [&](SPoint foot, double height) {
         stage.canvas.Stroke(Stood(boughs, foot, height), color.Darker(0.55), height * 0.04);
         for (const SRect& crown : {SRect{-66, -88, 66, 15}, {2, -86, 62, 14}, {-40, -101, 80, 19}})
-            stage.canvas.Fill(Stood(Ellipse(crown), foot, height), Vertical({color.Lighter(0.1), color.Darker(0.4)}));
+            DrawFoliage(stage.canvas, Stood(Ellipse(crown), foot, height).Bounds(), color, SStage::DetailAt(foot));
     });
 }
 
@@ -200,7 +231,7 @@ void Acacias(SStage& stage, CLayerWords& words) {
 std::span<const SLayerPainter> PlantLayers() {
     static constexpr SLayerPainter kLayers[] = {
         {"trees", Trees},   {"pines", Pines}, {"trunks", Trunks}, {"palms", Palms}, {"palm", Palm},
-        {"fronds", Fronds}, {"kelp", Kelp},   {"reeds", Reeds},   {"cacti", Cacti}, {"acacias", Acacias},
+        {"fronds", Fronds}, {"kelp", Kelp},   {"reeds", Reeds},   {"cacti", Cacti}, {"acacias", Acacias}, {"hedge", Hedge}, {"bushes", Bushes},
     };
     return kLayers;
 }

@@ -1,18 +1,21 @@
 // Interiors. The horizon is where the wall meets the floor; the light of day has no say indoors.
 #include "tools/bake/paint/Emoji.h"
 #include "tools/bake/paint/House.h"
+#include "tools/bake/scenery/Grain.h"
 #include "tools/bake/scenery/Stage.h"
 
 namespace bake {
 namespace {
 
-void DrawCourses(SStage& stage, SColor color, double width, double height) {
+void DrawCourses(SStage& stage, SColor color, double width, double height, decltype(DrawWear) drawGrain) {
     stage.canvas.Paint(color.Darker(0.55));
     for (int row = 0; row * height < stage.Height(); ++row) {
         for (double x = -(row % 2) * width / 2; x < stage.Width(); x += width) {
             const SColor tone = color.Darker(stage.random.Between(0, 0.22));
-            stage.canvas.Fill(RoundRect(SRect{x, row * height, width, height}.Inset(2), 5),
+            const SRect block = SRect{x, row * height, width, height}.Inset(2);
+            stage.canvas.Fill(RoundRect(block, 5),
                               Vertical({{0, tone.Lighter(0.2)}, {0.12, tone}, {1, tone.Darker(0.14)}}));
+            drawGrain(stage.canvas, block.Inset(1), tone, SStage::DetailAt(block.Centre()));
         }
     }
 }
@@ -35,9 +38,9 @@ void Wall(SStage& stage, CLayerWords& words) {
     CCanvas& canvas = stage.canvas;
     canvas.Paint(color);
     if (bricks)
-        DrawCourses(stage, color, 116, 56);
+        DrawCourses(stage, color, 116, 56, DrawWear);
     if (planks)
-        DrawCourses(stage, color, 620, 48);
+        DrawCourses(stage, color, 620, 48, DrawWoodGrain);
     if (diamonds)
         DrawDiamonds(stage, color);
     for (double x = 0; stripes && x < stage.Width(); x += 72) {
@@ -206,7 +209,11 @@ void Cave(SStage& stage, CLayerWords& words) {
         }
         roof.Line({stage.Width() + 30, -10}).Close();
         stage.canvas.Stroke(roof, color.Lighter(0.15), 4);
+        stage.canvas.Soft(roof, kInk.Alpha(0.5), 18);
         stage.canvas.Fill(roof, color);
+        const auto scope = stage.canvas.Scope();
+        stage.canvas.Clip(roof);
+        DrawFacets(stage.canvas, stage.canvas.Box(), color, CRandom(seed));
     }
 }
 

@@ -17,7 +17,7 @@ const T* Find(std::span<const T> table, std::string_view name) {
 }
 
 const SLayerPainter& FindPainter(const std::string& name) {
-    for (auto family : {SkyLayers, LandLayers, PlantLayers, BuildingLayers, RoomLayers, PropLayers}) {
+    for (auto family : {SkyLayers, LandLayers, PlantLayers, BuildingLayers, RoomLayers, DressingLayers, PropLayers}) {
         if (const SLayerPainter* painter = Find(family(), name))
             return *painter;
     }

@@ -68,6 +68,13 @@ void DrawCloud(SStage& stage, SPoint base, double width, double alpha) {
     const SColor color = stage.light.cloud;
     stage.canvas.Fill(cloud,
                       Vertical({{0.35, color.Alpha(alpha)}, {1, color.Mix(stage.light.sky, 0.45).Alpha(alpha)}}));
+    const auto scope = stage.canvas.Scope();
+    stage.canvas.Clip(cloud);
+    for (const SPoint& at : {SPoint{-0.26, 0.02}, {0.24, 0.03}, {-0.02, 0.05}}) {
+        const SPoint centre = base + SPoint{at.x, -at.y} * width;
+        DrawGlow(stage.canvas, Around(centre - SPoint{0, width * 0.03}, width * 0.4), stage.light.sky.Alpha(0.22));
+        stage.canvas.Fill(Circle(centre, width * 0.12), Vertical({{0, color.Alpha(alpha)}, {0.6, color.Alpha(0)}}));
+    }
 }
 
 void Clouds(SStage& stage, CLayerWords& words) {

@@ -49,6 +49,8 @@ struct SStage {
     double Width() const { return canvas.Width(); }
     double Height() const { return canvas.Height(); }
     SRect Below(double y) const { return {0, y, Width(), Height() - y}; }
+    // Chance for the fine detail at a spot, which leaves the arrangement of the place alone.
+    static CRandom DetailAt(SPoint spot) { return CRandom(uint64_t(int64_t(spot.x * 7919 + spot.y * 104729))); }
     uint64_t NewSeed() { return uint64_t(random.Next() * 1e9); }
 
     // The colour in this light, seen through haze at a distance from 0 (at hand) to 1 (lost in it).
@@ -72,6 +74,7 @@ std::span<const SLayerPainter> LandLayers();
 std::span<const SLayerPainter> PlantLayers();
 std::span<const SLayerPainter> BuildingLayers();
 std::span<const SLayerPainter> RoomLayers();
+std::span<const SLayerPainter> DressingLayers();
 std::span<const SLayerPainter> PropLayers();
 
 struct SPreset {
