@@ -1,8 +1,8 @@
 // Any entries under a good checksum, read as both gift files: the lists stay within their bounds.
 #include <cstdlib>
 
-#include "state/GiftFiles.h"
 #include "state/Gifts.h"
+#include "state/save/GiftFiles.h"
 #include "tests/support/DocumentsFolder.h"
 #include "tests/support/SaveBytes.h"
 

@@ -2,7 +2,7 @@
 #include <cstdlib>
 
 #include "state/Globals.h"
-#include "state/Settings.h"
+#include "state/save/Settings.h"
 #include "tests/support/DocumentsFolder.h"
 #include "tests/support/SaveBytes.h"
 

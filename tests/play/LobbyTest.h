@@ -5,8 +5,8 @@
 #include "framework/core/JovSettings.h"
 #include "framework/core/JovTime.h"
 #include "host/desktop/cloud/LocalCloud.h"
-#include "lobby/SceneMenu.h"
-#include "lobby/menu/MachineSlots.h"
+#include "lobby/menu/SceneMenu.h"
+#include "lobby/menu/pages/MachineSlots.h"
 #include "state/Globals.h"
 
 #include <filesystem>

@@ -11,8 +11,8 @@
 #include "services/Purchases.h"
 #include "services/Startup.h"
 #include "shell/ScenePreload.h"
-#include "state/GiftFiles.h"
 #include "state/Globals.h"
+#include "state/save/GiftFiles.h"
 
 using engine::Director;
 

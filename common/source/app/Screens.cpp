@@ -1,8 +1,8 @@
 #include "app/Screens.h"
 
 #include "keno/KenoDorrimaw.h"
-#include "lobby/SceneMenu.h"
 #include "lobby/extras/SceneMoreGames.h"
+#include "lobby/menu/SceneMenu.h"
 #include "lobby/options/SceneOptions.h"
 #include "lobby/store/SceneStore.h"
 #include "machines/SlotMachine.h"

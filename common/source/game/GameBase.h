@@ -5,9 +5,9 @@
 #pragma once
 
 #include "game/GameState.h"
-#include "game/HelpPopup.h"
-#include "game/Hud.h"
 #include "game/TouchPoint.h"
+#include "game/dash/HelpPopup.h"
+#include "game/dash/Hud.h"
 #include "game/rules/LevelPrize.h"
 #include "shell/CountUp.h"
 #include "shell/Popup.h"

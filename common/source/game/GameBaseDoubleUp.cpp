@@ -2,7 +2,7 @@
 #include "game/GameBase.h"
 
 #include "framework/core/JovString.h"
-#include "game/DoubleUp.h"
+#include "game/overlays/DoubleUp.h"
 #include "state/Globals.h"
 
 void CGameBase::DoubleUpButtonCallback(engine::MenuItem*) {

@@ -2,7 +2,7 @@
 #include "game/GameBase.h"
 
 #include "framework/core/JovDebug.h"
-#include "game/SubMenu.h"
+#include "game/dash/SubMenu.h"
 #include "game/rules/Betting.h"
 #include "game/rules/Wands.h"
 #include "shell/TextColours.h"

@@ -1,7 +1,7 @@
 // The ways out of a game screen: the lobby, the background, the store and the pay table.
 #include "game/GameBase.h"
 
-#include "game/DoubleUp.h"
+#include "game/overlays/DoubleUp.h"
 #include "shell/SceneChange.h"
 #include "shell/SceneChangeBlack.h"
 #include "shell/SceneFactory.h"

@@ -4,8 +4,8 @@
 #include "framework/bridges/JovAds.h"
 #include "framework/core/JovString.h"
 #include "game/AwardLoops.h"
-#include "game/BonusRound.h"
 #include "game/Layers.h"
+#include "game/overlays/BonusRound.h"
 #include "state/Globals.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "framework/core/JovLib.h"
 #include "framework/widgets/JovRadioMenu.h"
 #include "game/Layers.h"
-#include "game/WandShow.h"
+#include "game/overlays/WandShow.h"
 #include "game/rules/Wands.h"
 #include "shell/TextColours.h"
 #include "state/Globals.h"

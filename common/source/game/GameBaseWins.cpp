@@ -3,9 +3,9 @@
 
 #include "framework/core/JovRandom.h"
 #include "game/AwardLoops.h"
-#include "game/CoinShower.h"
 #include "game/Layers.h"
-#include "game/WinCoins.h"
+#include "game/dash/WinCoins.h"
+#include "game/overlays/CoinShower.h"
 #include "platform/engine/Emitter.h"
 #include "services/BannerAds.h"
 #include "state/Globals.h"

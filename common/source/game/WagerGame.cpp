@@ -9,7 +9,7 @@
 #include "shell/SceneFactory.h"
 #include "shell/Transitions.h"
 #include "state/Globals.h"
-#include "state/Settings.h"
+#include "state/save/Settings.h"
 
 #include <algorithm>
 

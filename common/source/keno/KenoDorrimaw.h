@@ -1,7 +1,7 @@
 // Dorrimaw: keno under the sea.
 #pragma once
 
-#include "game/SceneHelp.h"
+#include "game/help/SceneHelp.h"
 #include "keno/KenoBase.h"
 #include "shell/BlankScreen.h"
 

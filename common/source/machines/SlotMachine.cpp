@@ -1,8 +1,8 @@
 #include "machines/SlotMachine.h"
 
 #include "framework/widgets/JovPlace.h"
-#include "game/SceneHelp.h"
-#include "game/SlotBase.h"
+#include "game/help/SceneHelp.h"
+#include "game/slot/SlotBase.h"
 #include "game/slot/SlotZOrder.h"
 #include "machines/bonus/BonusInfo.h"
 #include "shell/BlankScreen.h"

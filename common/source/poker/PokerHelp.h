@@ -1,7 +1,7 @@
 // The help pages of a poker machine.
 #pragma once
 
-#include "game/SceneHelp.h"
+#include "game/help/SceneHelp.h"
 #include "poker/PokerInfo.h"
 
 class CPokerHelp final : public CSceneHelp {

@@ -20,7 +20,7 @@
 #include "services/RewardedVideo.h"
 #include "state/Globals.h"
 #include "state/PresetSales.h"
-#include "state/Settings.h"
+#include "state/save/Settings.h"
 
 namespace {
 

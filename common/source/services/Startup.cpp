@@ -16,7 +16,7 @@
 #include "state/Gifts.h"
 #include "state/Globals.h"
 #include "state/PurchaseLog.h"
-#include "state/Settings.h"
+#include "state/save/Settings.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "services/AppceleratorWrapper.h"
 #include "shell/SceneLogo.h"
 #include "shell/Transitions.h"
-#include "state/GiftFiles.h"
 #include "state/Globals.h"
 #include "state/Volume.h"
+#include "state/save/GiftFiles.h"
 
 #include <cstdlib>
 

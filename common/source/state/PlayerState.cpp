@@ -7,7 +7,7 @@
 #include "state/Gifts.h"
 #include "state/OfferState.h"
 #include "state/PlayState.h"
-#include "state/Settings.h"
+#include "state/save/Settings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "framework/bridges/JovKeychain.h"
 #include "framework/core/JovLib.h"
-#include "state/Settings.h"
+#include "state/save/Settings.h"
 #include "tests/support/StateTest.h"
 
 using testing::ElementsAre;

@@ -8,7 +8,7 @@
 #include "services/Purchases.h"
 #include "services/RewardedVideo.h"
 #include "state/PurchaseLog.h"
-#include "state/Settings.h"
+#include "state/save/Settings.h"
 #include "tests/support/StateTest.h"
 
 using testing::ElementsAre;

@@ -1,6 +1,6 @@
 #include "state/Gifts.h"
 
-#include "state/GiftFiles.h"
+#include "state/save/GiftFiles.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/SaveBytes.h"
 #include "tests/support/StateTest.h"

@@ -4,7 +4,7 @@
 #include <sys/wait.h>
 
 #include "state/PurchaseLog.h"
-#include "state/Settings.h"
+#include "state/save/Settings.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/SaveBytes.h"
 #include "tests/support/StateTest.h"

@@ -3,7 +3,7 @@
 
 #include "framework/core/JovFile.h"
 #include "state/PurchaseLog.h"
-#include "state/Settings.h"
+#include "state/save/Settings.h"
 #include "tests/support/SaveBytes.h"
 #include "tests/support/StateTest.h"
 

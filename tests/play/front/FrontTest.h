@@ -1,12 +1,12 @@
 // What the tests of the screens around the lobby share.
 #pragma once
 
+#include "../PlayTest.h"
 #include "framework/core/JovTime.h"
 #include "host/desktop/cloud/LocalCloud.h"
 #include "shell/Transitions.h"
 #include "state/Globals.h"
-#include "state/Settings.h"
-#include "../PlayTest.h"
+#include "state/save/Settings.h"
 #include "tests/support/FakeHost.h"
 
 class CFrontTest : public CPlayTest {

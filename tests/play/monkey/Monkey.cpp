@@ -1,9 +1,9 @@
 #include "Monkey.h"
 
 #include "game/GameState.h"
-#include "lobby/MenuState.h"
 #include "lobby/extras/SceneFreeCoins.h"
 #include "lobby/extras/SceneInbox.h"
+#include "lobby/menu/MenuState.h"
 #include "lobby/wheel/SceneDailySpin.h"
 #include "platform/engine/Director.h"
 #include "state/Globals.h"

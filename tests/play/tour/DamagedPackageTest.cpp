@@ -4,7 +4,7 @@
 #include "TourTest.h"
 #include "framework/core/JovLib.h"
 #include "framework/slots/JovMathModel.h"
-#include "game/SlotBase.h"
+#include "game/slot/SlotBase.h"
 #include "poker/PokerTamberlyn.h"
 #include "tests/support/Environment.h"
 

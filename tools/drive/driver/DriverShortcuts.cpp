@@ -3,7 +3,7 @@
 
 #include "framework/net/JovHttpClient.h"
 #include "framework/net/JovZipFile.h"
-#include "game/SlotBase.h"
+#include "game/slot/SlotBase.h"
 #include "platform/engine/Director.h"
 #include "shell/SceneFactory.h"
 #include "shell/Screen.h"

@@ -1,7 +1,7 @@
 #include "tools/drive/driver/Stage.h"
 
 #include "framework/widgets/JovShadowLabelBMFont.h"
-#include "game/SlotBase.h"
+#include "game/slot/SlotBase.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Menu.h"

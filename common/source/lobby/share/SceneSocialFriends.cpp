@@ -3,7 +3,7 @@
 
 #include "framework/core/JovLib.h"
 #include "framework/core/JovString.h"
-#include "lobby/SceneMenu.h"
+#include "lobby/menu/SceneMenu.h"
 #include "state/Gifts.h"
 #include "state/Globals.h"
 
