@@ -105,6 +105,6 @@ void CGameBase::DispatchState() {
 
     if (m_eState < kState_GameEnter || m_eState > kNumGameStates)
         return;
-    const auto handler = kHandlers[m_eState - kState_GameEnter]; // called in place, GCC 12's UBSan miscompiles it
+    const auto handler = kHandlers[m_eState - kState_GameEnter]; // GCC 12 with UBSan warns of a call in place
     (this->*handler)();
 }
