@@ -23,6 +23,48 @@ SRect Reel(const SReelLayout& reels, int index) {
     return Window(reels).Part(double(index) / kSlotReels, 0, 1.0 / kSlotReels, 1);
 }
 
+bool IsPale(SColor glass) {
+    return glass.Luma() > 0.5;
+}
+
+// Pale glass deepens towards its own hue; merely darkened, it would turn grey.
+SColor Deepened(SColor glass) {
+    if (!IsPale(glass))
+        return kBlack.Mix({glass.r, glass.g, glass.b, 1}, 0.5);
+    const double top = std::max({glass.r, glass.g, glass.b}), range = top - std::min({glass.r, glass.g, glass.b});
+    const auto deepen = [&](double channel) { return 0.9 - (top - channel) / (range + 0.03) * 0.42; };
+    return {deepen(glass.r), deepen(glass.g), deepen(glass.b), 1};
+}
+
+// The glass with a lamp behind it.
+SColor Backlit(SColor glass) {
+    if (IsPale(glass))
+        return SColor{glass.r, glass.g, glass.b, 1}.Lighter(0.55);
+    const double top = std::max({glass.r, glass.g, glass.b, 0.01}), gain = std::min(1.0, top + 0.36) / top;
+    return SColor{glass.r * gain, glass.g * gain, glass.b * gain, 1}.Lighter(0.14);
+}
+
+// The place in shades of the glass alone: it shows without competing with the symbols, and no colours mix to mud.
+// The more opaque the glass, the fainter the place.
+CCanvas ThroughGlass(CCanvas place, SColor glass) {
+    place.Blur(2);
+    const std::span pixels = place.Pixels();
+    double mean = 0, meanSquare = 0;
+    for (const uint32_t pixel : pixels) {
+        const double luma = Rgb(pixel).Luma();
+        mean += luma / pixels.size();
+        meanSquare += luma * luma / pixels.size();
+    }
+    const double spread = std::sqrt(std::max(meanSquare - mean * mean, 0.003));
+    const double contrast = (1 - glass.a) * 1.1 / spread, middle = IsPale(glass) ? 0.7 : 0.52;
+    const SColor dark = Deepened(glass), light = Backlit(glass);
+    for (uint32_t& pixel : pixels) {
+        const SColor seen = dark.Mix(light, std::clamp(middle + (Rgb(pixel).Luma() - mean) * contrast, 0.0, 1.0));
+        pixel = 0xff000000 | uint32_t(seen.r * 255) << 16 | uint32_t(seen.g * 255) << 8 | uint32_t(seen.b * 255);
+    }
+    return place;
+}
+
 // The middle line of a frame, and how thick the frame is.
 struct SMoulding {
     CPath line;
@@ -156,21 +198,13 @@ CCanvas PaintReelBackground(const STheme& theme, const SReelLayout& reels) {
     CCanvas canvas(int(kStage.w), int(kStage.h));
     PaintPlace(canvas, theme.place, theme.seed);
 
-    // The reels are frosted glass: the place shows through without competing with the symbols.
-    CCanvas frosted = canvas.Copy();
-    frosted.Blur(5);
-    frosted.Blend(CCanvas::kDye);
-    frosted.Paint(theme.reels.Alpha(0.85)); // or opposite colours would mix to grey
-    const auto scope = canvas.Scope();
-    canvas.Clip(Rectangle(Window(reels).Inset(-2)));
-    canvas.Draw(frosted);
-    const SColor glass = theme.reels, shade = glass.Darker(glass.Luma() > 0.5 ? 0.25 : 0.6);
+    const SRect window = Window(reels).Inset(-2);
+    canvas.Draw(ThroughGlass(canvas.Cropped(window), theme.reels), {window.x, window.y});
+    const SColor shade = Deepened(theme.reels).Alpha(0.7), none = shade.Alpha(0);
     for (int i = 0; i < kSlotReels; ++i) {
         const CPath reel = Rectangle(Reel(reels, i));
-        canvas.Fill(reel, Vertical({{0, shade}, {0.2, glass}, {0.5, glass.Lighter(0.1)}, {0.8, glass}, {1, shade}}));
-        canvas.Fill(
-            reel,
-            Horizontal({{0, shade.Alpha(0.6)}, {0.12, shade.Alpha(0)}, {0.88, shade.Alpha(0)}, {1, shade.Alpha(0.6)}}));
+        canvas.Fill(reel, Vertical({{0, shade}, {0.2, none}, {0.8, none}, {1, shade}}));
+        canvas.Fill(reel, Horizontal({{0, shade.Alpha(0.7)}, {0.14, none}, {0.86, none}, {1, shade.Alpha(0.7)}}));
     }
     return canvas;
 }

@@ -76,13 +76,14 @@ CCanvas PaintPayTablePage(const SPayTableLayout& layout, const std::vector<SPayR
     const double height = slots.back().y > 540 ? 150 : 196;
     for (size_t i = 0; i < std::min(rows.size(), slots.size()); ++i) {
         const SPaySlot& slot = slots[i];
-        const double left = std::max(3.0, slot.symbolX - kSymbolBox.w / 2 * layout.rowScale - 7);
+        const bool isRoomy = slot.payX - slot.countX > 100;
+        const double left = std::max(3.0, slot.symbolX - kSymbolBox.w / 2 * layout.rowScale - (isRoomy ? 7 : 0));
         const double right = std::min(kPage.w, slot.payX + 14.0);
         DrawCard(canvas, {left, slot.y - height / 2, right - left, height});
         // The row of any wild has smaller symbols and longer words.
         const double symbolScale = rows[i].symbol == kJovAnyWild ? layout.rowScale / 2 : layout.rowScale;
         const double wellLeft = slot.symbolX + kSymbolBox.w / 2 * symbolScale;
-        if (slot.payX - slot.countX > 100)
+        if (isRoomy)
             DrawWell(canvas, {wellLeft, slot.y - height / 2 + 3, right - wellLeft - 3, height - 6},
                      {.color = Rgb(0x120826, 0.7), .rimWidth = 0, .radius = 10});
     }
@@ -143,10 +144,10 @@ CCanvas PaintFeaturePage(const STheme& theme, const std::vector<SFeatureCard>& c
     double left = (kPage.w - width * cards.size()) / 2;
     for (const SFeatureCard& card : cards) {
         const SRect box = SRect{left, 128, width, 486}.Inset(7, 0);
-        DrawCard(canvas, box, theme.color.Darker(0.35).Alpha(0.9), theme.metal);
+        DrawCard(canvas, box, theme.color.Darker(0.25).Alpha(0.9), theme.metal);
         DrawHeading(canvas, card.heading, box);
         DrawSymbols(canvas, theme, card.symbols, {box.x + 10, box.y + 58, box.w - 20, 172});
-        DrawProse(canvas, card.text, {box.x + 18, box.y + 246, box.w - 36, 224}, 25);
+        DrawProse(canvas, card.text, {box.x + 18, box.y + 246, box.w - 36, 224}, box.w > 400 ? 31 : 26);
         left += width;
     }
     return canvas;

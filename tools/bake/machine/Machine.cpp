@@ -9,6 +9,7 @@
 #include "tools/bake/machine/Cabinet.h"
 #include "tools/bake/machine/HelpPages.h"
 #include "tools/bake/machine/Logo.h"
+#include "tools/bake/machine/Shrink.h"
 #include "tools/bake/machine/SymbolTable.h"
 #include "tools/bake/machine/WildReel.h"
 #include "tools/bake/paint/Error.h"

@@ -13,6 +13,7 @@ struct SSymbolLook {
 
     eRank rank = kMiddle;
     SColor color;
+    std::optional<SColor> coat;     // of the shoulders under a subject that is only a head
     std::vector<std::string> emoji; // the subject, then a small companion
     std::string text;               // lettering for a subject
     std::string label;              // on a ribbon at the foot
@@ -35,8 +36,10 @@ public:
 
 private:
     void PaintTile(const STheme& theme);
+    void PaintShoulders(const STheme& theme);
     void PaintSubject(const STheme& theme);
-    void PaintLabel(const STheme& theme);
+    void PaintNamePlate();
+    void PaintRibbon(const STheme& theme);
     SRect SubjectBox() const;
 
     SSymbolLook m_look;
@@ -44,8 +47,5 @@ private:
     CPath m_face;
     CCanvas m_ground, m_rim, m_subject, m_label;
 };
-
-// Art that the game draws at a scale is baked that much smaller.
-CCanvas ForScale(CCanvas picture, double scale);
 
 } // namespace bake

@@ -36,6 +36,10 @@ STheme ReadTheme(const CValue& recipe, const std::string& title) {
         theme.lettering.rim = lettering["rim"].Color();
     if (theme.mascots.empty() || theme.mascots.size() > 3)
         recipe["mascots"].Fail("must be one to three pictograms");
+    if (const CValue& hero = read("hero")) {
+        theme.hero = recipe.Need("symbols").Need(hero.Text()).Need("layers");
+        digest = Hash(std::to_string(theme.hero.Digest()), digest);
+    }
     theme.digest = digest;
     return theme;
 }

@@ -23,6 +23,7 @@ struct STheme {
     std::string tile;  // the shape of the picture symbols
     eFace letters = eFace::kHeavy;
     std::vector<std::string> mascots; // up to three pictograms for the logo, the chief one first
+    CValue hero;                      // a symbol's layers, if they take the chief mascot's place
     std::vector<std::string> trim;    // small pictograms that deck the cabinet
 
     SSoundRecipe sound;
