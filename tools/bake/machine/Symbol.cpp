@@ -30,8 +30,11 @@ void DrawQuilting(CCanvas& canvas, SColor color) {
     constexpr double kPitch = 30;
     for (int row = -3; row <= 3; ++row)
         for (int column = -3; column <= 3; ++column)
-            canvas.Fill(NamedShape("diamond", Around(kTileBox.Centre() + SPoint{column * kPitch, row * kPitch * 1.2},
-                                                         kPitch, kPitch * 1.2), 0), color);
+            canvas.Fill(NamedShape("diamond",
+                                   Around(kTileBox.Centre() + SPoint{column * kPitch, row * kPitch * 1.2}, kPitch,
+                                          kPitch * 1.2),
+                                   0),
+                        color);
 }
 
 // Larger and plainer than a cabinet's bulbs, which would blur at the scales of the features.
@@ -191,7 +194,8 @@ void CSymbolArt::PaintNamePlate() {
     const SRect plate = Around({kSymbolBox.w / 2, 141}, 136, 30);
     m_label.Stroke(RoundRect(plate, 8), m_look.color.Darker(0.85), 4);
     m_label.Fill(RoundRect(plate, 8), Vertical({kWhite, Rgb(0xf4dca8)}));
-    DrawText(m_label, m_look.label, plate.Inset(6, 2), {.face = eFace::kCondensed, .size = 28, .fill = kInk, .tracking = 1});
+    DrawText(m_label, m_look.label, plate.Inset(6, 2),
+             {.face = eFace::kCondensed, .size = 28, .fill = kInk, .tracking = 1});
 }
 
 void CSymbolArt::PaintRibbon(const STheme& theme) {
