@@ -103,7 +103,7 @@ CCanvas PaintJokerPage(const STheme& theme) {
               "Two kings and the joker are three of a kind; four of a kind and the joker are five of a kind.\n\n"
               "A single pair pays nothing.",
               {40, 304, 439, 296});
-    DrawLeaf(canvas, {517, 10, 495, 608}, "LUCKY SEVENS BONUS", theme);
+    DrawLeaf(canvas, {517, 10, 495, 608}, "THREE SEVENS BONUS", theme);
     DrawHand(canvas, "7D 7C 7H", {537, 88, 455, 196});
     DrawProse(
         canvas,
