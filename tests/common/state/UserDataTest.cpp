@@ -172,6 +172,7 @@ TEST_F(UserData, BadRecordsUnderAGoodChecksumFailLikeAnInvalidTag) {
         {start().Tag(25).Int(-4), "25_Last_Good_13"},
         {start().Tag(25).Int(9).Raw("mx"), "25_Last_Good_13"},
         {start().Tag(69).Text(std::string(64, 'A')), "69_Last_Good_13"},
+        {start().Tag(80).Int(64).Raw(std::string(64, 'A')).Int(1).Word(1), "80_Last_Good_13"},
         {start().Tag(64).Int(13).Int(1), "64_Last_Good_13"},
         {start().Tag(65).Int(-1).Wide(1), "65_Last_Good_13"},
         {start().Tag(42).Wide(0x41524121), "42_Last_Good_13"},

@@ -74,8 +74,9 @@ struct SLoad {
 
     std::string Text() {
         const auto bytes = in.Block();
-        in.Require(bytes.size() <= kMaxTextSize);
-        return {bytes.begin(), std::ranges::find(bytes, 0)};
+        std::string text(bytes.begin(), std::ranges::find(bytes, 0));
+        in.Require(bytes.size() <= kMaxTextSize && text.size() < kMaxTextSize);
+        return text;
     }
 };
 
