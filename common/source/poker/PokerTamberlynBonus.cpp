@@ -38,6 +38,13 @@ constexpr SPickInfo kPicks = {
     .boardBeforeIntro = true,
 };
 
+constexpr SBonusSounds s_szTB_BonusSounds = {
+    .intro = "tb_bonus_intro.ogg",
+    .loop = "tb_bonus_loop.ogg",
+    .pick = "tb_bonus_pick.ogg",
+    .outro = "tb_bonus_outro.ogg",
+};
+
 } // namespace
 
 constexpr SBonusInfo g_sTB_Bonus = {
@@ -46,10 +53,7 @@ constexpr SBonusInfo g_sTB_Bonus = {
     .background = "tb_bonus_background.png",
     .needsArt = true,
     .bannersBeforehand = true,
-    .sounds = {.intro = "tb_bonus_intro.ogg",
-               .loop = "tb_bonus_loop.ogg",
-               .pick = "tb_bonus_pick.ogg",
-               .outro = "tb_bonus_outro.ogg"},
+    .sounds = s_szTB_BonusSounds,
     .intro = {.art = {"tb_bonus_intro.png", {512, 284}}},
     .prompt = {"tb_bonus_choose_prizes.png", {512, 170}},
     .outro = {.art = {"tb_bonus_outro.png"},

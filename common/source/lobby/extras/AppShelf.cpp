@@ -72,17 +72,20 @@ bool CAppShelf::AddApp(CPopup& page, SApp& app, const std::function<void(int row
 bool CAppShelf::AddArrows(CPopup& page) {
     CJovMenu* menu = page.Adopt(CJovMenu::menuWithItems(), kArrowZ);
     m_leftArrow = AddButton(menu, AppButtonArtWithDisabled("arrow_left"), {0, kDesignCentreY, kMiddleLeft},
-                            [this](auto*) { ScrollTo(m_first - 1); });
+                            [this](auto*) { LeftArrowButtonCallback(); });
     m_rightArrow = AddButton(menu, AppButtonArtWithDisabled("arrow_right"), {939, kDesignCentreY, kMiddleLeft},
-                             [this](auto*) { ScrollTo(m_first + 1); });
-    menu->setMenuHoldButtonCallback(
-        [this](engine::MenuItem* arrow) { ScrollTo(arrow == m_leftArrow ? 0 : kLastFirst); });
+                             [this](auto*) { RightArrowButtonCallback(); });
+    menu->setMenuHoldButtonCallback([this](engine::MenuItem* arrow) { MenuHoldButtonCallback(arrow); });
     return m_leftArrow && m_rightArrow;
 }
 
 void CAppShelf::SetEnabled(bool enabled) {
     m_enabled = enabled;
     UpdateAds();
+}
+
+void CAppShelf::MenuHoldButtonCallback(const engine::MenuItem* arrow) {
+    ScrollTo(arrow == m_leftArrow ? 0 : kLastFirst);
 }
 
 void CAppShelf::ScrollTo(int first) {
@@ -106,6 +109,10 @@ void CAppShelf::UpdateAds() {
         put(app.installed, 520, installed);
         app.button->setEnabled(m_enabled && !installed);
     }
+    UpdateArrowButtons();
+}
+
+void CAppShelf::UpdateArrowButtons() {
     m_leftArrow->setEnabled(m_enabled && m_first > 0);
     m_rightArrow->setEnabled(m_enabled && m_first < kLastFirst);
 }

@@ -25,8 +25,12 @@ private:
 
     bool AddApp(CPopup& page, SApp& app, const std::function<void(int row)>& onApp);
     bool AddArrows(CPopup& page);
+    void LeftArrowButtonCallback() { ScrollTo(m_first - 1); }
+    void RightArrowButtonCallback() { ScrollTo(m_first + 1); }
+    void MenuHoldButtonCallback(const engine::MenuItem* arrow);
     void ScrollTo(int first);
     void UpdateAds();
+    void UpdateArrowButtons();
 
     std::array<SApp, kNumApps> m_apps;
     engine::MenuItem* m_leftArrow = nullptr;

@@ -173,6 +173,7 @@ private:
     void OnStateDownloadMachineFailed();
     void OnStateDownloadMachineFailedPopupEnter();
     void OnStateMachineNotInstalledPopupEnter();
+    void OnStateMachineNotInstalledPopupExit() { Return(); }
     void OnStateCleanUpEnter();
     void OnStateCleanUp();
     void OnStateCleanUpExit();
@@ -191,7 +192,9 @@ private:
     void OnStateCheckForUpdate();
     void OnStateCheckForUpdateExit();
     void OnStateNotOnlinePopupEnter();
+    void OnStateNotOnlinePopupExit() { CheckForReward(kReward_Loyalty); }
     void OnStateNoInternetPopupEnter();
+    void OnStateNoInternetPopupExit() { CheckForReward(kReward_Loyalty); }
 
     void OnStateShowNewsPopupEnter();
     void OnStateShowNewsLinkEnter();

@@ -28,9 +28,9 @@ void CSceneMenu::RunState() {
     case kMenuState_CheckServerTime: OnStateCheckServerTime(); break;
     case kMenuState_CheckServerTimeExit: OnStateCheckServerTimeExit(); break;
     case kMenuState_NotOnlinePopupEnter: OnStateNotOnlinePopupEnter(); break;
-    case kMenuState_NotOnlinePopupExit: CheckForReward(kReward_Loyalty); break;
+    case kMenuState_NotOnlinePopupExit: OnStateNotOnlinePopupExit(); break;
     case kMenuState_NoInternetPopupEnter: OnStateNoInternetPopupEnter(); break;
-    case kMenuState_NoInternetPopupExit: CheckForReward(kReward_Loyalty); break;
+    case kMenuState_NoInternetPopupExit: OnStateNoInternetPopupExit(); break;
     case kMenuState_CheckForStoreSale: OnStateCheckForStoreSale(); break;
     case kMenuState_DisplayStoreSalePopupEnter: OnStateDisplayStoreSalePopupEnter(); break;
     case kMenuState_DisplayStoreSalePopup: OnStateDisplayStoreSalePopup(); break;
@@ -54,7 +54,7 @@ void CSceneMenu::RunState() {
     case kMenuState_CleanUp: OnStateCleanUp(); break;
     case kMenuState_CleanUpExit: OnStateCleanUpExit(); break;
     case kMenuState_MachineNotInstalledPopupEnter: OnStateMachineNotInstalledPopupEnter(); break;
-    case kMenuState_MachineNotInstalledPopupExit: Return(); break;
+    case kMenuState_MachineNotInstalledPopupExit: OnStateMachineNotInstalledPopupExit(); break;
     case kMenuState_CreateMainLobby: OnStateCreateMainLobby(); break;
     case kMenuState_MainLobbyEnter: OnStateMainLobbyEnter(); break;
     case kMenuState_MainLobby: OnStateMainLobby(); break;

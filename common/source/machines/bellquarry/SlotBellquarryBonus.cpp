@@ -39,6 +39,14 @@ constexpr SPickInfo kPicks = {
     .waits = {.startRound = 0.2f},
 };
 
+constexpr SBonusSounds s_szBLQ_BonusSounds = {
+    .intro = "blq_bonus_intro.ogg",
+    .loop = "blq_bonus_loop.ogg",
+    .pick = "blq_bonus_pick.ogg",
+    .collect = "blq_bonus_collect.ogg",
+    .outro = "blq_bonus_outro.ogg",
+};
+
 } // namespace
 
 constexpr SBonusInfo g_sBLQ_Bonus = {
@@ -46,11 +54,7 @@ constexpr SBonusInfo g_sBLQ_Bonus = {
     .scene = CSlotBellquarryBonus::scene,
     .background = "blq_bonus_background.png",
     .clampsFrameTime = true,
-    .sounds = {.intro = "blq_bonus_intro.ogg",
-               .loop = "blq_bonus_loop.ogg",
-               .pick = "blq_bonus_pick.ogg",
-               .collect = "blq_bonus_collect.ogg",
-               .outro = "blq_bonus_outro.ogg"},
+    .sounds = s_szBLQ_BonusSounds,
     .intro = {.art = {"blq_bonus_intro.png"}, .playFollowsAtOnce = false},
     .prompt = {"blq_bonus_choose.png", {512, 10}, kTopCentre},
     .outro = {.art = {"blq_bonus_outro.png", {512, 97}, kTopCentre}, .amountY = 440, .formulaY = 584},

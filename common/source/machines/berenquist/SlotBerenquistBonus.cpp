@@ -11,7 +11,7 @@ constexpr SPickItem Dreidel(const char* number, float scale, SSpot corner, SSpot
             .name = number};
 }
 
-constexpr SPickItem kDreidels[] = {
+constexpr SPickItem s_nBQ_Dreidels[] = {
     Dreidel("2", 0.7f, {46, 98}, {10, 76}),    Dreidel("1", 0.7f, {245, 98}, {10, 76}),
     Dreidel("3", 0.7f, {419, 98}, {26, 76}),   Dreidel("2", 0.7f, {637, 98}, {10, 76}),
     Dreidel("1", 0.7f, {821, 98}, {10, 76}),   Dreidel("3", 0.85f, {29, 258}, {30, 94}),
@@ -22,11 +22,19 @@ constexpr SPickItem kDreidels[] = {
 
 constexpr SPickInfo kPicks = {
     .rules = {.minPicks = 5, .maxPicks = 12, .rounds = eAwardRounds::kTwo},
-    .items = kDreidels,
+    .items = s_nBQ_Dreidels,
     .body = {.file = "bq_bonus_dreidel_%s.plist", .anchor = kTopLeft, .scale = 1.25f, .z = 400},
     .values = {.decoyHidesItem = true},
     .waits = {.prompt = 0.8f, .collect = 3},
     .promptStart = ePromptStart::kWithBoard,
+};
+
+constexpr SBonusSounds s_szBQ_BonusSounds = {
+    .intro = "bq_bonus_intro.ogg",
+    .loop = "bq_bonus_loop.ogg",
+    .pick = "bq_bonus_pick.ogg",
+    .collect = "bq_bonus_collect.ogg",
+    .outro = "bq_bonus_outro.ogg",
 };
 
 } // namespace
@@ -35,11 +43,7 @@ constexpr SBonusInfo g_sBQ_Bonus = {
     .gameScene = kScene_BerenquistGame,
     .scene = CSlotBerenquistBonus::scene,
     .background = "bq_bonus_background.png",
-    .sounds = {.intro = "bq_bonus_intro.ogg",
-               .loop = "bq_bonus_loop.ogg",
-               .pick = "bq_bonus_pick.ogg",
-               .collect = "bq_bonus_collect.ogg",
-               .outro = "bq_bonus_outro.ogg"},
+    .sounds = s_szBQ_BonusSounds,
     .intro = {.art = {"bq_bonus_intro.png"}, .hold = 1.2f},
     .prompt = {"bq_bonus_choose_text.png", {512, 58}},
     .outro = {.art = {"bq_bonus_outro.png", {512, 364}}, .amountY = 408, .formulaY = 554, .shade = 0, .seconds = 5},

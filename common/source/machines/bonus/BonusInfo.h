@@ -102,6 +102,7 @@ struct SBonusIntro {
     int shade = 0; // the opacity of a black veil beneath it
     int shadeZ = kBonusZShade;
     bool playFollowsAtOnce = true; // in the frame in which it goes, rather than in the next
+    bool lingers = false;          // goes only with the first frame of play, which then never follows at once
 };
 
 struct SBonusOutro {

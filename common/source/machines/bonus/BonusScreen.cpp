@@ -83,8 +83,7 @@ void CBonusScreen::update(float dt) {
     switch (m_phase) {
     case kPhase_Enter:
         m_phase = kPhase_IntroEnter;
-        if (m_info.sounds.loopStart == eLoopStart::kAtOnce)
-            LoopSound(m_info.sounds.loop);
+        OnStateBonusEnter();
         break;
     case kPhase_IntroEnter:
         m_phase = kPhase_Intro;
@@ -96,6 +95,8 @@ void CBonusScreen::update(float dt) {
             EndIntro();
         break;
     case kPhase_PlayEnter:
+        if (m_info.intro.lingers)
+            DestroyIntro();
         StartPlay();
         Play(dt);
         break;
@@ -112,6 +113,11 @@ void CBonusScreen::update(float dt) {
     case kPhase_Exit: ReturnToGame(); break;
     case kPhase_Gone: break;
     }
+}
+
+void CBonusScreen::OnStateBonusEnter() {
+    if (m_info.sounds.loopStart == eLoopStart::kAtOnce)
+        LoopSound(m_info.sounds.loop);
 }
 
 void CBonusScreen::BeginIntro() {
@@ -146,11 +152,19 @@ bool CBonusScreen::IsIntroOver() {
     return m_intro.IsActionDone();
 }
 
-void CBonusScreen::EndIntro() {
+void CBonusScreen::DestroyIntro() {
     m_intro.Remove();
     m_introShade.Remove();
     if (m_info.intro.art.file)
         JovPurgeData(kJovPurge_All);
+}
+
+void CBonusScreen::EndIntro() {
+    if (m_info.intro.lingers && g_nBonusTotal > 0) {
+        m_phase = kPhase_PlayEnter;
+        return;
+    }
+    DestroyIntro();
     if (g_nBonusTotal == 0)
         EndPlay();
     else if (m_info.intro.playFollowsAtOnce)

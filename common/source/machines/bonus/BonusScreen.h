@@ -44,6 +44,8 @@ protected:
     virtual int Settle() = 0;
     // For what stands on the screen before the intro.
     virtual void BuildStage() {}
+    // The screen's first frame; the intro begins with the next.
+    virtual void OnStateBonusEnter();
     virtual void BeginIntro();
     virtual bool IsIntroOver();
     virtual void BeginPlay() = 0;
@@ -99,6 +101,7 @@ private:
     CSoundHandle* FindSound(const char* file);
     void CreateSounds();
     void CreateOutro();
+    void DestroyIntro();
     void EndIntro();
     void StartPlay();
     void EndOutro();

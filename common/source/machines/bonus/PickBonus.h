@@ -50,6 +50,8 @@ protected:
     // The last reveal is over: the glows end and the decoys show.
     virtual void BeginCollect();
     virtual float CollectWait() const { return m_picks.waits.collect; }
+    // The last frame before the outro.
+    virtual void EndPicking();
 
     int Settle() override;
     void BuildStage() override;
@@ -86,7 +88,6 @@ private:
 
     void StartWait(eState state);
     void BeginChoosing();
-    void EndPicking();
     void TakePick(SBoardItem& item);
     void Pulse(SBoardItem& item);
     const SItemLayer* RevealLayer(const SBoardItem& item) const;

@@ -20,7 +20,7 @@ public:
 private:
     SRacePlan PlanRace(int award) override;
     void BeginIntro() override;
-    void StartItems() override;
+    void BeginPlay() override;
     void UpdateBoard() override;
     CBonusNode Uncover(const SPick& pick) override;
     bool FinishReveal(SPick& pick) override;

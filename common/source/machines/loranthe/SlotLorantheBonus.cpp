@@ -88,7 +88,8 @@ constexpr SBonusInfo g_sLN_Bonus = {
          .hold = 2,
          .fade = 0.6f,
          .shade = kShade,
-         .shadeZ = kZShade},
+         .shadeZ = kZShade,
+         .lingers = true},
     .prompt = {.file = "ln_bonus_choose_item.png", .at = {362, 0}, .anchor = kTopLeft, .z = kZText},
     .outro = {.art = {.file = "ui_bonus_congrats.png", .z = kZBanner},
               .amountY = 490,
@@ -123,7 +124,7 @@ void CSlotLorantheBonus::BeginIntro() {
     m_flying.resize(Plan().steps.size());
 }
 
-void CSlotLorantheBonus::StartItems() {
+void CSlotLorantheBonus::BeginPlay() {
     m_cauldron.Loop();
     for (CBonusNode& jar : m_jars)
         jar.Loop();

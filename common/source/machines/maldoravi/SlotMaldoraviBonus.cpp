@@ -7,19 +7,26 @@ constexpr SPickItem Coconut(int x, int y) {
     return {.at = {x, y}, .box = {x - 30.0f, 60, 184, 550}, .valueAt = SSpot{x + 92, 610}};
 }
 
-constexpr SPickItem kCoconuts[] = {
+constexpr SPickItem s_nMX_Coconuts[] = {
     Coconut(30, 142), Coconut(206, 139), Coconut(440, 135), Coconut(632, 139), Coconut(806, 142),
 };
 
 constexpr SPickInfo kPicks = {
     .rules = {.minPicks = 3, .maxPicks = 5},
-    .items = kCoconuts,
+    .items = s_nMX_Coconuts,
     .body = {.file = "mx_bonus_coconut_idle.plist", .anchor = kTopLeft},
     .idle = eIdle::kLoop,
     .reveal = {.file = "mx_bonus_coconut_fall.plist", .anchor = kTopLeft},
     .values = {.z = 100, .decoyHidesItem = true},
     .marker = {.z = 100},
     .waits = {.collect = 2},
+};
+
+constexpr SBonusSounds s_szMX_BonusSounds = {
+    .intro = "mx_bonus_intro.ogg",
+    .loop = "mx_bonus_music.ogg",
+    .pick = "mx_bonus_coconut_fall.ogg",
+    .outro = "mx_bonus_outro.ogg",
 };
 
 } // namespace
@@ -29,10 +36,7 @@ constexpr SBonusInfo g_sMX_Bonus = {
     .scene = CSlotMaldoraviBonus::scene,
     .background = "mx_bonus_background.png",
     .needsArt = true,
-    .sounds = {.intro = "mx_bonus_intro.ogg",
-               .loop = "mx_bonus_music.ogg",
-               .pick = "mx_bonus_coconut_fall.ogg",
-               .outro = "mx_bonus_outro.ogg"},
+    .sounds = s_szMX_BonusSounds,
     .intro = {.kind = eIntro::kFade,
               .art = {.file = "mx_bonus_intro.png", .fit = kFit_Height},
               .fromScale = 0.5f,

@@ -19,7 +19,7 @@ private:
     void BuildBoard() override;
     void StartReveal(SBoardItem& item) override;
     float CollectWait() const override;
-    void BeginOutro() override;
+    void EndPicking() override;
 
     void Charge(int stage);
     void CutPower();

@@ -41,17 +41,21 @@ constexpr SPickInfo kPicks = {
     .boardBeforeIntro = true,
 };
 
+constexpr SBonusSounds s_szMZ_BonusSounds = {
+    .intro = "mz_bonus_intro.ogg",
+    .loop = "mz_bonus_loop.ogg",
+    .pick = "mz_bonus_pick.ogg",
+    .collect = "mz_bonus_collect.ogg",
+    .outro = "mz_bonus_outro.ogg",
+};
+
 } // namespace
 
 constexpr SBonusInfo g_sMZ_Bonus = {
     .gameScene = kScene_MoldravinGame,
     .scene = CSlotMoldravinBonus::scene,
     .background = "mz_bonus_background.png",
-    .sounds = {.intro = "mz_bonus_intro.ogg",
-               .loop = "mz_bonus_loop.ogg",
-               .pick = "mz_bonus_pick.ogg",
-               .collect = "mz_bonus_collect.ogg",
-               .outro = "mz_bonus_outro.ogg"},
+    .sounds = s_szMZ_BonusSounds,
     .intro = {.kind = eIntro::kFade, .art = {"mz_bonus_intro.png"}, .enter = 1},
     .prompt = {"mz_bonus_pick.png", {512, 0}, kTopCentre},
     .outro = {.art = {"mz_bonus_outro.png", {0, 96}, kTopLeft}, .amountY = 432, .formulaY = 572, .seconds = 7},
@@ -98,8 +102,8 @@ float CSlotMoldravinBonus::CollectWait() const {
     return Plan().EndsOnMarker() ? CPickBonus::CollectWait() : kAliveWait;
 }
 
-void CSlotMoldravinBonus::BeginOutro() {
+void CSlotMoldravinBonus::EndPicking() {
     m_faceAnim.Stop();
     m_faceAnim.Hide();
-    CPickBonus::BeginOutro();
+    CPickBonus::EndPicking();
 }

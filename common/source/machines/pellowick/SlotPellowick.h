@@ -37,7 +37,7 @@ private:
 
     int Settle() override;
     void BuildStage() override;
-    void BeginIntro() override;
+    void OnStateBonusEnter() override;
     void BeginPlay() override {}
     void Play(float dt) override;
     void OnTouch() override;

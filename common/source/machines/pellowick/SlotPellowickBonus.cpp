@@ -74,12 +74,12 @@ void CSlotPellowickBonus::BuildStage() {
         Keep(AddLabel({.at = {x, 615}, .scale = 0.75f, .z = kZPrize}, std::to_string(prize)));
 }
 
-void CSlotPellowickBonus::BeginIntro() {
+void CSlotPellowickBonus::OnStateBonusEnter() {
     for (int reel = 0; reel < kBarReels; ++reel) {
         m_reels[reel].spin = AddArt(OnReel(reel, "pw_bonus_reel_spin.plist", kZSpin));
         m_reels[reel].label = AddHiddenLabel({.at = CentreOf(kReelBoxes[reel]), .scale = 0.9f, .z = kZValue});
     }
-    CBonusScreen::BeginIntro();
+    CBonusScreen::OnStateBonusEnter();
 }
 
 void CSlotPellowickBonus::Play(float dt) {

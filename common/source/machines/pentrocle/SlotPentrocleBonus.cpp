@@ -34,17 +34,21 @@ constexpr SPickInfo kPicks = {
     .promptStart = ePromptStart::kWithChoosing,
 };
 
+constexpr SBonusSounds s_szPTC_BonusSounds = {
+    .intro = "ptc_bonus_intro.ogg",
+    .loop = "ptc_bonus_loop.ogg",
+    .pick = "ptc_bonus_pick.ogg",
+    .collect = "ptc_bonus_collect.ogg",
+    .outro = "ptc_bonus_outro.ogg",
+};
+
 } // namespace
 
 constexpr SBonusInfo g_sPTC_Bonus = {
     .gameScene = kScene_PentrocleGame,
     .scene = CSlotPentrocleBonus::scene,
     .background = "ptc_bonus_background.png",
-    .sounds = {.intro = "ptc_bonus_intro.ogg",
-               .loop = "ptc_bonus_loop.ogg",
-               .pick = "ptc_bonus_pick.ogg",
-               .collect = "ptc_bonus_collect.ogg",
-               .outro = "ptc_bonus_outro.ogg"},
+    .sounds = s_szPTC_BonusSounds,
     .intro = {.kind = eIntro::kFade, .art = {"ptc_bonus_intro.png", {0, 0}, kTopLeft}, .playFollowsAtOnce = false},
     .prompt = {"ptc_bonus_pick_text.png", {512, 0}, kTopCentre},
     .outro = {.art = {"ptc_bonus_outro.png"}, .amountY = 448, .formulaY = 594},

@@ -13,7 +13,7 @@ constexpr SPickItem Pin(const char* name, SDesignRect box, SSpot award) {
     return pin;
 }
 
-constexpr SPickItem kPins[] = {
+constexpr SPickItem s_nPN_Pins[] = {
     Pin("brazil", {345, 579, 104, 104}, {395, 621}),     Pin("china", {871, 159, 80, 128}, {909, 245}),
     Pin("egypt", {479, 376, 104, 104}, {549, 414}),      Pin("greece", {547, 263, 136, 80}, {595, 311}),
     Pin("india", {734, 263, 80, 128}, {788, 351}),       Pin("london", {366, 87, 80, 128}, {410, 151}),
@@ -24,7 +24,7 @@ constexpr SPickItem kPins[] = {
 
 constexpr SPickInfo kPicks = {
     .rules = {.minPicks = 4, .maxPicks = 11, .picksFirst = false, .ending = eEnding::kAlways, .decoys = {.step = 25}},
-    .items = kPins,
+    .items = s_nPN_Pins,
     .body = {.file = "pn_bonus_pin_%s.png", .anchor = kTopLeft, .z = 210, .leaves = eLeaves::kWhenRevealed},
     .glow = {.file = "pn_bonus_pin_%s_glow.png", .anchor = kTopLeft, .z = 220},
     .pulse = {.startsWithBoard = true, .freezesAtEnd = true},
@@ -35,17 +35,21 @@ constexpr SPickInfo kPicks = {
     .boardLeavesEarly = true,
 };
 
+constexpr SBonusSounds s_szPN_BonusSounds = {
+    .intro = "pn_bonus_intro.ogg",
+    .loop = "pn_bonus_loop.ogg",
+    .pick = "pn_bonus_pick.ogg",
+    .collect = "pn_bonus_collect.ogg",
+    .outro = "pn_bonus_outro.ogg",
+};
+
 } // namespace
 
 constexpr SBonusInfo g_sPN_Bonus = {
     .gameScene = kScene_PomerantGame,
     .scene = CSlotPomerantBonus::scene,
     .background = "pn_bonus_background.png",
-    .sounds = {.intro = "pn_bonus_intro.ogg",
-               .loop = "pn_bonus_loop.ogg",
-               .pick = "pn_bonus_pick.ogg",
-               .collect = "pn_bonus_collect.ogg",
-               .outro = "pn_bonus_outro.ogg"},
+    .sounds = s_szPN_BonusSounds,
     .intro = {.art = {"pn_bonus_intro.png", {0, 0}, kTopLeft}, .from = {0, -360}, .playFollowsAtOnce = false},
     .prompt = {"pn_bonus_choose.png", {512, 0}, kTopCentre},
     .outro = {.art = {"pn_bonus_outro.png", {0, 96}, kTopLeft}, .amountY = 482, .formulaY = 628},

@@ -21,6 +21,12 @@ constexpr SPickInfo kPicks = {
     .boardStaysUnderOutro = true,
 };
 
+constexpr SBonusSounds s_szSB_BonusSounds = {
+    .loop = "sb_bonus_music.ogg",
+    .pick = "sb_bonus_rope_select.ogg",
+    .outro = "sb_bonus_outro.ogg",
+};
+
 } // namespace
 
 constexpr SBonusInfo g_sSB_Bonus = {
@@ -28,7 +34,7 @@ constexpr SBonusInfo g_sSB_Bonus = {
     .scene = CSlotSabroveneBonus::scene,
     .background = "sb_bonus_background.jpg",
     .bannersBeforehand = true,
-    .sounds = {.loop = "sb_bonus_music.ogg", .pick = "sb_bonus_rope_select.ogg", .outro = "sb_bonus_outro.ogg"},
+    .sounds = s_szSB_BonusSounds,
     .intro = {.hold = 1},
     .prompt = kHousePrompt,
     .outro = kHouseOutro,

@@ -34,6 +34,13 @@ constexpr SPickInfo kPicks = {
     .boardBeforeIntro = true,
 };
 
+constexpr SBonusSounds s_szSF_BonusSounds = {
+    .intro = "sf_bonus_intro.ogg",
+    .loop = "sf_bonus_loop.ogg",
+    .pick = "sf_bonus_pick.ogg",
+    .outro = "sf_bonus_outro.ogg",
+};
+
 } // namespace
 
 constexpr SBonusInfo g_sSF_Bonus = {
@@ -42,10 +49,7 @@ constexpr SBonusInfo g_sSF_Bonus = {
     .background = "sf_bonus_background.png",
     .needsArt = true,
     .bannersBeforehand = true,
-    .sounds = {.intro = "sf_bonus_intro.ogg",
-               .loop = "sf_bonus_loop.ogg",
-               .pick = "sf_bonus_pick.ogg",
-               .outro = "sf_bonus_outro.ogg"},
+    .sounds = s_szSF_BonusSounds,
     .intro = {.art = {"sf_bonus_intro.png", {512, 284}}},
     .prompt = {"sf_bonus_choose_prizes.png", {512, 170}},
     .outro = {.art = {"sf_bonus_outro.png"},

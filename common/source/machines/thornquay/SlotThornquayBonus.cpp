@@ -16,7 +16,7 @@ constexpr SPickItem Football(int x) {
     return ItemAround({x, 695}, 92, 146);
 }
 
-constexpr SPickItem kFootballs[] = {
+constexpr SPickItem s_nTQ_Footballs[] = {
     Football(80), Football(224), Football(368), Football(512), Football(656), Football(800), Football(944),
 };
 
@@ -26,14 +26,14 @@ struct SKickPath {
     SSpot second;
 };
 
-constexpr SKickPath s_nTQ_KickPaths[std::size(kFootballs)] = {
+constexpr SKickPath s_nTQ_KickPaths[std::size(s_nTQ_Footballs)] = {
     {{122, 240}, {344, -220}}, {{234, 564}, {336, -220}}, {{344, 574}, {370, -220}}, {{472, 588}, {492, -220}},
     {{686, 602}, {624, -220}}, {{824, 584}, {654, -220}}, {{900, 616}, {812, -220}},
 };
 
 constexpr SPickInfo kPicks = {
     .rules = {.minPicks = 2, .maxPicks = 7},
-    .items = kFootballs,
+    .items = s_nTQ_Footballs,
     .body = {.file = "tq_bonus_football.png", .z = 100},
     .glow = {.file = "tq_bonus_football_glow.png", .z = 105, .staysUnderOutro = true},
     .reveal = {.file = "tq_bonus_football_kicked.plist", .scale = 1.25f, .z = 105, .staysUnderOutro = true},
@@ -50,6 +50,14 @@ int DrawMissX() {
     return DrawBelow(2) == 1 ? kTarget.x + wide : kTarget.x - wide;
 }
 
+constexpr SBonusSounds s_szTQ_BonusSounds = {
+    .intro = "tq_bonus_intro.ogg",
+    .loop = "tq_bonus_loop.ogg",
+    .pick = "tq_bonus_pick.ogg",
+    .collect = "tq_bonus_collect.ogg",
+    .outro = "tq_bonus_outro.ogg",
+};
+
 } // namespace
 
 constexpr SBonusInfo g_sTQ_Bonus = {
@@ -58,11 +66,7 @@ constexpr SBonusInfo g_sTQ_Bonus = {
     .background = "tq_bonus_background.png",
     .needsArt = true,
     .clampsFrameTime = true,
-    .sounds = {.intro = "tq_bonus_intro.ogg",
-               .loop = "tq_bonus_loop.ogg",
-               .pick = "tq_bonus_pick.ogg",
-               .collect = "tq_bonus_collect.ogg",
-               .outro = "tq_bonus_outro.ogg"},
+    .sounds = s_szTQ_BonusSounds,
     .intro = {.art = {"tq_bonus_intro.png"}},
     .prompt = {"tq_bonus_choose.png", {512, 415}, kTopCentre},
     .outro = {.art = {"tq_bonus_outro.png"}, .amountY = 460, .formulaY = 604},

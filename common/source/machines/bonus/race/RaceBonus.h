@@ -45,8 +45,8 @@ protected:
     CRaceBonus(const SBonusInfo& info, const SRaceInfo& race) : CBonusScreen(info), m_race(race) {}
 
     virtual SRacePlan PlanRace(int award) = 0;
-    // Sets the items moving.
-    virtual void StartItems() = 0;
+    // Sets the items moving, when the wait for choosing is over.
+    virtual void StartItems() {}
     // For what goes on in every frame while the race is run.
     virtual void UpdateBoard() {}
     // Takes the item away, and answers what will play in its place.
