@@ -50,9 +50,9 @@ void JovGetOSVersion(int* major, int* minor, int* revision) {
 
 int JovCompareVersions(int major1, int minor1, int revision1, int major2, int minor2, int revision2) {
     const auto order = std::tie(major1, minor1, revision1) <=> std::tie(major2, minor2, revision2);
-    if (order == 0)
+    if (std::is_eq(order))
         return 0;
-    return order < 0 ? -1 : 1;
+    return std::is_lt(order) ? -1 : 1;
 }
 
 const char* JovGetCountryCode() {

@@ -8,6 +8,7 @@
 namespace {
 
 int RoundScaled(float value, float scale) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): layouts count on a negative position being cut toward zero
     return static_cast<int>(static_cast<double>(value * scale) + 0.5);
 }
 

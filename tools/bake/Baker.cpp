@@ -1,9 +1,9 @@
 #include "tools/bake/Baker.h"
 
 #include "state/Catalogue.h"
-#include "tools/bake/core/Store.h"
 #include "tools/bake/machine/Facts.h"
 #include "tools/bake/machine/Machine.h"
+#include "tools/bake/oven/Store.h"
 #include "tools/bake/paint/Error.h"
 #include "tools/bake/recipe/Entries.h"
 #include "tools/bake/recipe/Expand.h"
@@ -64,12 +64,14 @@ private:
         for (const fs::path& path : FilesIn(m_folder / subfolder)) {
             if (path.extension() != ".toml")
                 continue;
+            const size_t planned = jobs.size();
             try {
                 CValue recipe = CValue::ParseToml(ReadFile(path));
                 plan(path, recipe);
                 recipe.CheckAllRead();
             } catch (const std::runtime_error& error) {
                 errors.push_back(path.string() + ": " + error.what());
+                jobs.resize(planned); // half a machine must not take the place of its last whole package
             }
         }
     }

@@ -1,7 +1,7 @@
 // A whole bake: reads every recipe, plans its files and runs what is due.
 #pragma once
 
-#include "tools/bake/core/Oven.h"
+#include "tools/bake/oven/Oven.h"
 
 namespace bake {
 

@@ -53,7 +53,7 @@ CSortedHand::CSortedHand(const PokerHand& hand, ePokerGameType game) {
         const int card = hand[position];
         if (IsCardJoker(card, game))
             m_wilds.set(position);
-        if (GetCardSuit(card) == kSuit_None)
+        if (GetCardSuit(card) == kCardSuit_None)
             continue;
         const int rank = card % kNumRanks;
         const PokerHolds kind = m_ranks[rank].set(position);

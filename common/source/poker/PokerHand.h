@@ -5,7 +5,13 @@
 #include <bitset>
 
 // A card is suit x 13 + rank, or the joker.
-enum eCardSuit : int { kSuit_Spades = 0, kSuit_Hearts = 1, kSuit_Diamonds = 2, kSuit_Clubs = 3, kSuit_None = 4 };
+enum eCardSuit : int {
+    kCardSuit_Spades = 0,
+    kCardSuit_Hearts = 1,
+    kCardSuit_Diamonds = 2,
+    kCardSuit_Clubs = 3,
+    kCardSuit_None = 4
+};
 enum eCardRank : int { kRank_Two = 0, kRank_Seven = 5, kRank_Ten = 8, kRank_Jack = 9, kRank_Ace = 12 };
 
 inline constexpr int kNumSuits = 4;
@@ -40,11 +46,11 @@ struct SHandInfo {
 };
 
 constexpr eCardSuit GetCardSuit(int card) {
-    return card >= 0 && card < kNumPlainCards ? static_cast<eCardSuit>(card / kNumRanks) : kSuit_None;
+    return card >= 0 && card < kNumPlainCards ? static_cast<eCardSuit>(card / kNumRanks) : kCardSuit_None;
 }
 
 constexpr bool IsCardSuit(int card, int suit) {
-    return suit != kSuit_None && GetCardSuit(card) == suit;
+    return suit != kCardSuit_None && GetCardSuit(card) == suit;
 }
 
 constexpr bool IsCardNum(int card, int rank) {

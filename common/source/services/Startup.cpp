@@ -1,6 +1,7 @@
 #include "services/Startup.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include "framework/bridges/JovAnalytics.h"
@@ -29,7 +30,7 @@ void ReadDevice() {
 
 void SetMenuFont() {
     engine::menuFont = {.name = AppFont("/coolvetica rg.ttf"),
-                        .size = static_cast<int>(JovLib::g_fPosScaleY * 24 + 0.5F)};
+                        .size = static_cast<int>(std::lround(JovLib::g_fPosScaleY * 24))};
 }
 
 // What a user data file may not mention.

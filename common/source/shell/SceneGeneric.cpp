@@ -23,7 +23,7 @@ bool CSceneGeneric::init() {
     const auto addBackground = [this] {
         return AddSprite(this, AppImage("ui_generic_background.png"), {.anchor = kTopLeft});
     };
-    if (!addBackground() && !addBackground())
+    if (!addBackground() && !addBackground()) // NOLINT(misc-redundant-expression): it gets a second try
         return false;
 
     const bool framed =

@@ -59,7 +59,7 @@ SPackValue GetPackValue(int product, SSaleTerms terms) {
 }
 
 std::string DescribePack(const SPackValue& value) {
-    const std::string wands = JovFormat("%d WAND%s", value.wands, value.wands >= 2 ? "S" : "");
+    std::string wands = JovFormat("%d WAND%s", value.wands, value.wands >= 2 ? "S" : "");
     if (value.base == 0)
         return wands;
     std::string text = JovStrFormatValueWithCommas(value.base, false);

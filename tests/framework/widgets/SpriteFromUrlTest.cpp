@@ -1,9 +1,7 @@
+#include "tests/support/Listener.h"
 #include "tests/support/WidgetTest.h"
 
-#include <httplib.h>
-
 #include <filesystem>
-#include <thread>
 
 namespace {
 
@@ -13,8 +11,8 @@ TEST_F(SpriteFromUrl, FetchesPicturesOverHttpAlone) {
     httplib::Server server;
     std::filesystem::copy_file(m_assets.Path("box.png"), m_assets.Path("misnamed.jpg"));
     server.set_mount_point("/", m_assets.Path(""));
-    const std::string site = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-    std::thread serving([&] { server.listen_after_bind(); });
+    const CListener listener(server);
+    const std::string site = listener.Url();
 
     const CJovSprite* sprite = CJovSprite::createWithUrl((site + "/box.png").c_str());
     EXPECT_EQ(sprite ? sprite->contentSize() : engine::Size{}, (engine::Size{100, 40}));
@@ -23,8 +21,6 @@ TEST_F(SpriteFromUrl, FetchesPicturesOverHttpAlone) {
         EXPECT_EQ(CJovSprite::createWithUrl(url.c_str()), nullptr);
         EXPECT_EQ(JovLib::g_szLastErrorStr, url);
     }
-    server.stop();
-    serving.join();
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // The games that clear their board between stages or rounds: the prizes left standing on each add up to the award.
-#include "BonusPlayer.h"
 #include "machines/bonus/shrinking/ShrinkingBonus.h"
 #include "machines/bonus/twostage/TwoStageBonus.h"
 #include "platform/engine/Files.h"
 #include "platform/engine/Sprite.h"
+#include "tests/play/machines/BonusPlayer.h"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "BonusPlayer.h"
+#include "tests/play/machines/BonusPlayer.h"
 
 #include "machines/bonus/PickBonus.h"
 #include "platform/engine/Input.h"

@@ -1,6 +1,6 @@
-#include "BonusPlayer.h"
 #include "machines/estovarre/SlotEstovarre.h"
 #include "state/Globals.h"
+#include "tests/play/machines/BonusPlayer.h"
 
 #include <gmock/gmock.h>
 

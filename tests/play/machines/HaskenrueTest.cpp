@@ -1,8 +1,8 @@
-#include "../PlayTest.h"
-#include "BonusPlayer.h"
 #include "framework/core/JovRandom.h"
 #include "game/GameState.h"
 #include "machines/haskenrue/SlotHaskenrue.h"
+#include "tests/play/PlayTest.h"
+#include "tests/play/machines/BonusPlayer.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
-#include "BonusPlayer.h"
 #include "framework/core/JovRandom.h"
 #include "machines/hobrevant/SlotHobrevant.h"
+#include "tests/play/machines/BonusPlayer.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
-#include "../PlayTest.h"
 #include "machines/kobbel/SlotKobbel.h"
+#include "tests/play/PlayTest.h"
 
 class Kobbel : public CPlayTest {};
 

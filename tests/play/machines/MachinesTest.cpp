@@ -1,6 +1,4 @@
 // Every slot machine of GetSlotMachines(), played from its baked package.
-#include "../PlayTest.h"
-#include "BonusPlayer.h"
 #include "framework/core/JovRandom.h"
 #include "framework/core/JovString.h"
 #include "framework/slots/JovMathModel.h"
@@ -9,6 +7,8 @@
 #include "machines/SlotMachines.h"
 #include "shell/SceneFactory.h"
 #include "state/Globals.h"
+#include "tests/play/PlayTest.h"
+#include "tests/play/machines/BonusPlayer.h"
 
 namespace {
 

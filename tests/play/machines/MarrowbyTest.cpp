@@ -1,7 +1,7 @@
-#include "BonusPlayer.h"
 #include "framework/core/JovRandom.h"
 #include "machines/marrowby/SlotMarrowby.h"
 #include "state/Globals.h"
+#include "tests/play/machines/BonusPlayer.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
-#include "BonusPlayer.h"
 #include "state/Globals.h"
+#include "tests/play/machines/BonusPlayer.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,4 @@
 // The pick bonuses that have rules of their own.
-#include "../PlayTest.h"
 #include "framework/core/JovString.h"
 #include "framework/widgets/JovSpriteSheet.h"
 #include "game/GameState.h"
@@ -24,6 +23,7 @@
 #include "shell/SceneFactory.h"
 #include "shell/Transitions.h"
 #include "state/Globals.h"
+#include "tests/play/PlayTest.h"
 
 #include <set>
 

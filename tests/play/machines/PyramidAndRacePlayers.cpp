@@ -1,6 +1,6 @@
-#include "BonusPlayer.h"
 #include "machines/bonus/pyramid/PyramidBonus.h"
 #include "machines/bonus/race/RaceBonus.h"
+#include "tests/play/machines/BonusPlayer.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
-#include "FlakyCloud.h"
+#include "tests/play/monkey/FlakyCloud.h"
 
-#include <httplib.h>
+#include "tests/support/Listener.h"
 
 namespace {
 
@@ -17,19 +17,13 @@ CFlakyCloud::CFlakyCloud(unsigned seed)
     m_line->set_tcp_nodelay(true);
     m_line->set_keep_alive_max_count(1);
     m_line->Get(".*", [this](const auto& request, auto& response) { Answer(request, response); });
-    const int port = m_line->bind_to_any_port("127.0.0.1");
-    if (port <= 0 || !m_cloud.Start())
+    if (!m_cloud.Start())
         throw std::runtime_error("no port for the cloud");
-    m_url = "http://127.0.0.1:" + std::to_string(port);
-    m_thread = std::thread([this] { m_line->listen_after_bind(); });
-    while (!m_line->is_running())
-        std::this_thread::yield();
+    m_listener = std::make_unique<CListener>(*m_line);
+    m_url = m_listener->Url();
 }
 
-CFlakyCloud::~CFlakyCloud() {
-    m_line->stop();
-    m_thread.join();
-}
+CFlakyCloud::~CFlakyCloud() = default;
 
 std::string CFlakyCloud::AskCloud(const httplib::Request& request, int& status) const {
     const httplib::Result answer = httplib::Client(m_cloud.GetUrl()).Get(request.path, request.params, {});

@@ -4,7 +4,8 @@
 #include "host/desktop/cloud/LocalCloud.h"
 
 #include <random>
-#include <thread>
+
+class CListener;
 
 namespace httplib {
 class Server;
@@ -28,5 +29,5 @@ private:
     std::unique_ptr<httplib::Server> m_line;
     std::string m_url;
     std::mt19937 m_chance;
-    std::thread m_thread;
+    std::unique_ptr<CListener> m_listener;
 };

@@ -1,4 +1,4 @@
-#include "Monkey.h"
+#include "tests/play/monkey/Monkey.h"
 
 #include "game/GameState.h"
 #include "lobby/extras/SceneFreeCoins.h"

@@ -1,8 +1,8 @@
 // A monkey plays every machine and the lobby. ZENDARA_MONKEY_ROUNDS makes the run longer and ZENDARA_MONKEY_SEED
 // makes it another one.
-#include "Monkey.h"
-#include "../PlayTest.h"
-#include "FlakyCloud.h"
+#include "tests/play/monkey/Monkey.h"
+#include "tests/play/PlayTest.h"
+#include "tests/play/monkey/FlakyCloud.h"
 
 #include "framework/slots/JovMathModel.h"
 #include "game/GameState.h"

@@ -1,12 +1,14 @@
 // With one file of a machine's package deleted or cut short, the player gets back to the lobby with the winnings.
 // A sample of the files is tried; ZENDARA_DAMAGE_EVERY=1 tries them all.
-#include "../PokerDeals.h"
-#include "TourTest.h"
 #include "framework/core/JovLib.h"
 #include "framework/slots/JovMathModel.h"
 #include "game/slot/SlotBase.h"
 #include "poker/PokerTamberlyn.h"
+#include "tests/play/poker/PokerDeals.h"
+#include "tests/play/tour/TourTest.h"
 #include "tests/support/Environment.h"
+
+#include <filesystem>
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,7 @@
 // Every screen and every machine, with no file missing.
-#include "TourTest.h"
 #include "lobby/menu/SpaceSaver.h"
 #include "shell/SceneFactory.h"
+#include "tests/play/tour/TourTest.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // A player of the highest level, who walks from the lobby to any machine by touches.
 #pragma once
 
-#include "../LobbyTest.h"
 #include "game/GameState.h"
+#include "tests/play/lobby/LobbyTest.h"
 
 struct SMachineSeat {
     int lobby;

@@ -53,10 +53,10 @@ void PlanBackground(const CPlanner& planner, const SBonusInfo& bonus, const SThe
             pads.push_back(Around(subject.At(0.5, 0.94), subject.w * 1.5, subject.h * 0.5));
         }
     }
-    const CValue layers = table["layers"];
-    if (layers)
-        table["layers"].MarkAllRead();
-    planner.Picture(bonus.background, [pads, layers, pad = table["pads"].Color(kClear),
+    const CValue& own = table["layers"];
+    if (own)
+        own.MarkAllRead();
+    planner.Picture(bonus.background, [pads, layers = own, pad = table["pads"].Color(kClear),
                                        place = table["place"].Text(theme.place), seed = Hash(bonus.background)] {
         CCanvas canvas(kDesignWidth, kDesignHeight);
         PaintPlace(canvas, place, seed);
@@ -105,7 +105,7 @@ void PlanBanners(const CPlanner& planner, const SBonusInfo& bonus, const STheme&
 } // namespace
 
 void PlanBonus(const CPlanner& planner, const SBonusInfo& bonus, const STheme& theme, const CValue& table) {
-    const CPlanner painter = planner.DependingOn(SourceDigest({"bonus", "recipe", "scenery"}))
+    const CPlanner painter = planner.DependingOn(SourceDigest({"bonus", "machine", "recipe", "scenery"}))
                                  .DependingOn(theme.digest)
                                  .DependingOn(table.Digest())
                                  .DependingOn(Describe(bonus));

@@ -135,6 +135,7 @@ SPoint PackRows(std::vector<SRect>& boxes) {
 
 SSheetFiles EncodeSheet(const std::vector<SFrame>& frames, std::string_view textureName) {
     std::vector<SRect> inks;
+    inks.reserve(frames.size());
     for (const SFrame& frame : frames)
         inks.push_back(Trimmed(frame.picture));
     std::vector<SRect> places = inks;

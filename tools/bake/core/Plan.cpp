@@ -41,13 +41,13 @@ CPlanner CPlanner::InFolder(std::string_view folder) const {
 }
 
 void CPlanner::Picture(const std::string& name, std::function<CCanvas()> paint) const {
-    DependingOn(SourceDigest({"core", "paint"})).Files({PathIn("images/hi", name)}, [=] {
+    DependingOn(SourceDigest({"core", "paint"})).Files({PathIn("images/hi", name)}, [name, paint = std::move(paint)] {
         return std::vector{EncodePicture(paint(), name)};
     });
 }
 
 void CPlanner::Sheet(const std::string& name, std::function<std::vector<CCanvas>()> paint) const {
-    Atlas(name, [=] {
+    Atlas(name, [name, paint = std::move(paint)] {
         std::vector<CCanvas> pictures = paint();
         const size_t digits = std::max<size_t>(2, std::to_string(pictures.size()).size());
         std::vector<SFrame> frames;
@@ -64,10 +64,11 @@ void CPlanner::Atlas(const std::string& name, std::function<std::vector<SFrame>(
     if (!name.ends_with(".plist"))
         throw CBakeError("the name of the sheet " + name + " must end in .plist");
     const std::string path = PathIn("sheets/hi", name);
-    DependingOn(SourceDigest({"core", "paint"})).Files({path, path.substr(0, path.rfind('.')) + ".png"}, [=] {
-        SSheetFiles files = EncodeSheet(paint(), Stem(name) + ".png");
-        return std::vector{std::move(files.description), std::move(files.texture)};
-    });
+    DependingOn(SourceDigest({"core", "paint"}))
+        .Files({path, path.substr(0, path.rfind('.')) + ".png"}, [name, paint = std::move(paint)] {
+            SSheetFiles files = EncodeSheet(paint(), Stem(name) + ".png");
+            return std::vector{std::move(files.description), std::move(files.texture)};
+        });
 }
 
 bool CPlanner::HasPlanned(const std::string& name) const {

@@ -5,6 +5,7 @@
 #include "tools/bake/paint/Noise.h"
 
 #include <bit>
+#include <iomanip>
 #include <sstream>
 
 namespace bake {
@@ -49,7 +50,7 @@ double CValue::Number() const {
 
 std::string CValue::Text() const {
     if (m_type == kNumber)
-        return (std::ostringstream() << m_number).str();
+        return (std::ostringstream() << std::setprecision(15) << m_number).str();
     if (m_type != kText)
         Fail("must be a text");
     return m_text;

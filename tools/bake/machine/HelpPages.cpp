@@ -127,12 +127,11 @@ CCanvas PaintPaylinesPage(int lines) {
     constexpr int kRows = 5;
     const int columns = lines / kRows;
     const SRect table = Around({kPage.w / 2, 342}, std::min(1008.0, columns * 160.0), 556);
-    for (int line = 0; line < lines; ++line)
-        DrawPayline(
-            canvas,
-            table.Part(double(line % columns) / columns, double(line / columns) / kRows, 1.0 / columns, 1.0 / kRows)
-                .Inset(4),
-            line);
+    for (int line = 0; line < lines; ++line) {
+        const int row = line / columns, column = line % columns;
+        const SRect cell = table.Part(double(column) / columns, double(row) / kRows, 1.0 / columns, 1.0 / kRows);
+        DrawPayline(canvas, cell.Inset(4), line);
+    }
     return canvas;
 }
 

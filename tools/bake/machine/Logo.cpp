@@ -26,7 +26,7 @@ void DrawView(CCanvas& canvas, const STheme& theme, const SLogoLayout& layout) {
     PaintPlace(place, theme.place, theme.seed);
     const auto scope = canvas.Scope();
     canvas.Clip(RoundRect(view, 10));
-    canvas.Draw(place, {std::round(view.Centre().x - place.Width() / 2), view.y});
+    canvas.Draw(place, {std::round(view.Centre().x - place.Width() / 2.0), view.y});
     DrawRays(canvas, Around(layout.mascot, view.w * 1.3), theme.accent.Lighter(0.75).Alpha(0.3), 16);
     DrawGlow(canvas, Around(layout.mascot, layout.mascotSize * 1.6), theme.accent.Lighter(0.7).Alpha(0.7));
     DrawSparkles(canvas, layout.view.Part(0, 0, 1, 0.6), 7, layout.mascotSize * 0.09, kGold.Lighter(0.6), theme.seed);

@@ -34,6 +34,7 @@ const CJovMathModel& ModelOf(const SMachineInfo& machine) {
 template <class F>
 std::vector<CCanvas> Frames(double scale, bool loop, F paint) {
     std::vector<CCanvas> frames;
+    frames.reserve(kFrames);
     for (int frame = 0; frame < kFrames; ++frame)
         frames.push_back(ForScale(paint(Phase(frame, kFrames, loop)), scale));
     return frames;

@@ -12,7 +12,7 @@ constexpr SColor kRedSuit = Rgb(0xd81828), kBlackSuit = Rgb(0x1c1c2c);
 constexpr double kSmallestPippedCard = 100; // a narrower one shows only its rank and suit
 
 CPath DrawBlankCard(CCanvas& canvas, SRect box) {
-    const CPath outline = RoundRect(box.Inset(1), box.w * 0.07);
+    CPath outline = RoundRect(box.Inset(1), box.w * 0.07);
     canvas.Fill(outline, Diagonal({kWhite, Rgb(0xfffdf6), Rgb(0xe9e3d4)}));
     canvas.Stroke(outline, Rgb(0x4c4654), 1.4);
     return outline;

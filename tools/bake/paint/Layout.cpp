@@ -22,17 +22,21 @@ PangoContext* ThreadContext() {
     return context.get();
 }
 
-void CheckFont(PangoLayout* layout, const std::string& family) {
-    const std::string text = pango_layout_get_text(layout);
-    if (pango_layout_get_unknown_glyphs_count(layout) > 0)
-        throw CBakeError("the font " + family + " is not installed or lacks a glyph of \"" + text + "\"");
+bool IsAllInFamily(PangoLayout* layout, const std::string& family) {
     for (GSList* run = pango_layout_get_line_readonly(layout, 0)->runs; run; run = run->next) {
         PangoFontDescription* used = pango_font_describe(static_cast<PangoGlyphItem*>(run->data)->item->analysis.font);
         const bool same = family == pango_font_description_get_family(used);
         pango_font_description_free(used);
         if (!same)
-            throw CBakeError("the font " + family + " is not installed or lacks a glyph of \"" + text + "\"");
+            return false;
     }
+    return true;
+}
+
+void CheckFont(PangoLayout* layout, const std::string& family) {
+    if (pango_layout_get_unknown_glyphs_count(layout) > 0 || !IsAllInFamily(layout, family))
+        throw CBakeError("the font " + family + " is not installed or lacks a glyph of \"" +
+                         pango_layout_get_text(layout) + '"');
 }
 
 } // namespace

@@ -66,12 +66,6 @@ CPath CPath::Stretched(SRect box) const {
     return Mapped([&](SPoint p) { return box.At((p.x - own.x) / width, (p.y - own.y) / height); });
 }
 
-CPath CPath::Fitted(SRect box) const {
-    const SRect own = Bounds();
-    const double scale = std::min(box.w / std::max(own.w, 1e-9), box.h / std::max(own.h, 1e-9));
-    return Stretched(Around(box.Centre(), own.w * scale, own.h * scale));
-}
-
 CPath CPath::Reversed() const {
     CPath result;
     bool starting = true;

@@ -35,7 +35,6 @@ public:
     CPath Moved(double dx, double dy) const;
     CPath Rotated(double degrees, SPoint pivot) const;
     CPath Stretched(SRect box) const; // so that its bounds are the box
-    CPath Fitted(SRect box) const;    // as large as fits, centred, in proportion
     CPath Reversed() const;           // added to a shape around it, this cuts a hole
 
     SRect Bounds() const;
@@ -51,7 +50,6 @@ CPath Ellipse(SRect box);
 CPath Circle(SPoint centre, double radius);
 CPath Polygon(const std::vector<SPoint>& corners, double rounding = 0);
 CPath Polyline(const std::vector<SPoint>& points);
-CPath Spline(const std::vector<SPoint>& points); // a smooth open curve through the points
 CPath Star(SPoint centre, double radius, int points = 5, double innerShare = 0.45, double rounding = 0);
 CPath Wedge(SPoint centre, double radius, double fromDegrees, double toDegrees);
 // The M, L, H, V, C, Q and Z commands of SVG path data, absolute or relative.

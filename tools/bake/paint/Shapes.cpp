@@ -98,18 +98,9 @@ CPath Polyline(const std::vector<SPoint>& points) {
     return path;
 }
 
-CPath Spline(const std::vector<SPoint>& points) {
-    const auto at = [&](int i) { return points[std::clamp(i, 0, int(points.size()) - 1)]; };
-    CPath path;
-    if (!points.empty())
-        path.Move(points[0]);
-    for (int i = 0; i + 1 < int(points.size()); ++i)
-        path.Curve(at(i) + (at(i + 1) - at(i - 1)) * (1.0 / 6), at(i + 1) - (at(i + 2) - at(i)) * (1.0 / 6), at(i + 1));
-    return path;
-}
-
 CPath Star(SPoint centre, double radius, int points, double innerShare, double rounding) {
     std::vector<SPoint> corners;
+    corners.reserve(std::max(points, 0) * 2);
     for (int i = 0; i < points * 2; ++i)
         corners.push_back(centre + Polar(i * 180.0 / points, i % 2 ? radius * innerShare : radius));
     return Polygon(corners, rounding);

@@ -84,7 +84,8 @@ public:
         std::vector<CValue> results;
         const CValue each = entry.Take("each");
         for (CValue variables : Family(each, outer)) {
-            CValue result = entry, with = result.Take("with");
+            CValue result = entry;
+            CValue with = result.Take("with");
             Substitute(with, variables);
             variables = Merged(variables, with);
             for (int uses = 0; result["use"]; ++uses) {

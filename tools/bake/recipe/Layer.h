@@ -31,7 +31,6 @@ public:
     SPoint Point(const CValue& value) const;
 
     SRect Box() const { return m_box; }
-    SRect Parent() const { return m_parent; }
     double Phase() const;
     SMoment& Moment() const { return m_moment; }
 

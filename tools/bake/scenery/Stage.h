@@ -61,7 +61,9 @@ struct SStage {
     double Level(CLayerWords& words) const { return words.Number("y", horizon / Height()) * Height(); }
     double Size(CLayerWords& words, double size) const { return words.Number("size", size) * Height(); }
     // The layer's n, which is for a picture of the screen's proportions.
-    int Count(CLayerWords& words, double count) const { return int(words.Number("n", count) * Width() / 1024 + 0.5); }
+    int Count(CLayerWords& words, double count) const {
+        return int(std::lround(words.Number("n", count) * Width() / 1024));
+    }
 };
 
 struct SLayerPainter {

@@ -15,6 +15,7 @@ inline constexpr double kTurn = 2 * std::numbers::pi;
 using Samples = std::vector<float>;
 
 constexpr std::size_t SampleCount(double seconds) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and std::lround is not constexpr
     return seconds > 0 ? static_cast<std::size_t>(seconds * kSampleRate + 0.5) : 0;
 }
 

@@ -38,7 +38,7 @@ CCanvas PaintHandNames(std::span<const SPokerPayout> payouts) {
     double y = kFirstPayLineY - kPayTableTop;
     for (auto row = payouts.rbegin(); row != payouts.rend(); ++row, y += kPayLineHeight)
         DrawText(
-            canvas, row->name, {26, y - kPayLineHeight / 2, 186, kPayLineHeight},
+            canvas, row->name, {26, y - kPayLineHeight / 2.0, 186, kPayLineHeight},
             {.face = eFace::kPlainBold, .size = 22, .fill = kGold.Lighter(0.45), .shadow = 1, .align = eAlign::kLeft});
     return canvas;
 }
@@ -49,7 +49,7 @@ void PlanMissingSound(const CPlanner& planner, const std::string& file, const ST
 }
 
 CPlanner Painter(const CPlanner& planner, const STheme& theme) {
-    return planner.DependingOn(SourceDigest({"tables", "scenery"})).DependingOn(theme.digest);
+    return planner.DependingOn(SourceDigest({"tables", "machine", "recipe", "scenery"})).DependingOn(theme.digest);
 }
 
 void PlanPoker(const CPlanner& planner, const SPokerInfo& machine, const STheme& theme, const CValue& recipe) {

@@ -54,8 +54,8 @@ CBonusNode CBonusNode::FromShade(int opacity) {
 
 CBonusNode CBonusNode::FromButton(const SButtonArt& art, const SBonusArt& place, std::function<void()> onPress) {
     CBonusNode made;
-    made.m_node = made.m_button =
-        engine::MenuItem::create(art.up, art.down, art.disabled, [onPress](engine::MenuItem*) { onPress(); });
+    made.m_node = made.m_button = engine::MenuItem::create(
+        art.up, art.down, art.disabled, [onPress = std::move(onPress)](engine::MenuItem*) { onPress(); });
     JovSetNodePosAnchor(made.m_node, place.at.x, place.at.y, place.anchor.x, place.anchor.y);
     made.m_fit = place.fit;
     made.SetScale(place.scale);

@@ -82,9 +82,9 @@ void CSlotVeshanniBonus::BuildRound() {
     Prompt() = AddHiddenArt({JovFormat("vh_bonus_choose_%s.png", round.item).c_str(), {512, 0}, kTopCentre});
     for (int index = 0; index < kItemsPerRound; ++index) {
         const auto& [box, valueAt] = round.places[index];
+        const SSpot corner = {static_cast<int>(box.x), static_cast<int>(box.y)};
         const auto addLayer = [&](const char* ending, int z) {
             const std::string file = JovFormat("vh_bonus_%s_%d%s.png", round.item, index + 1, ending);
-            const SSpot corner = {static_cast<int>(box.x), static_cast<int>(box.y)};
             return AddArt({.file = file.c_str(), .at = corner, .anchor = kTopLeft, .z = z});
         };
         m_items[index] = {

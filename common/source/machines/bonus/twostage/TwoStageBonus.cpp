@@ -87,7 +87,7 @@ void CTwoStageBonus::StartStage() {
 
 void CTwoStageBonus::AddItem(const SDesignRect& box, float valueScale, CBonusNode actor) {
     m_items.push_back(
-        {.index = static_cast<int>(m_items.size()), .box = box, .valueScale = valueScale, .actor = actor});
+        {.index = static_cast<int>(m_items.size()), .box = box, .valueScale = valueScale, .actor = std::move(actor)});
 }
 
 void CTwoStageBonus::OnTouch() {
