@@ -73,10 +73,10 @@ CCanvas ToCanvas(const SPlane& plane) {
     CCanvas picture(plane.width, plane.height);
     const float* in = plane.values.data();
     for (uint32_t& pixel : picture.Pixels()) {
-        const int alpha = std::clamp(int(in[3] + 0.5f), 0, 255);
+        const int alpha = std::clamp(int(std::lround(in[3])), 0, 255);
         pixel = uint32_t(alpha) << 24;
         for (int channel = 0; channel < 3; ++channel)
-            pixel |= std::clamp(int(in[channel] + 0.5f), 0, alpha) << 8 * channel;
+            pixel |= std::clamp(int(std::lround(in[channel])), 0, alpha) << 8 * channel;
         in += kChannels;
     }
     return picture;
