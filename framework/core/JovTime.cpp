@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr float kLongestFrame = 1.0f / 30.0f;
-constexpr int kSecondsPerDay = 86400;
-
 CJovServerTime* s_clock = nullptr;
 
 // The game's present as local time, on another date.
@@ -54,7 +51,7 @@ CJovServerTime::~CJovServerTime() {
 }
 
 void CJovServerTime::addDelta(float dt, bool clamp) {
-    m_fraction += clamp ? std::min(dt, kLongestFrame) : dt;
+    m_fraction += clamp ? std::min(dt, kJovLongestFrame) : dt;
     if (m_fraction >= 1) {
         const auto whole = static_cast<uint64_t>(m_fraction);
         m_elapsed += whole;

@@ -3,12 +3,30 @@
 
 #include <cstdint>
 
+inline constexpr int kSecondsPerMinute = 60;
+inline constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
+inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
+
+// What a slow frame counts for, where frames are clamped.
+inline constexpr float kJovLongestFrame = 1.0f / 30;
+
+// A span of time as a countdown shows it.
+struct SClockFace {
+    explicit constexpr SClockFace(int span)
+        : hours(span / kSecondsPerHour), minutes(span % kSecondsPerHour / kSecondsPerMinute),
+          seconds(span % kSecondsPerMinute) {}
+
+    int hours;
+    int minutes;
+    int seconds;
+};
+
 class CJovServerTime {
 public:
     static CJovServerTime* getInstance();
     virtual ~CJovServerTime();
 
-    // With `clamp`, a frame counts for a thirtieth of a second at most.
+    // With `clamp`, a frame counts for kJovLongestFrame at most.
     void addDelta(float dt, bool clamp);
     void setTime(uint64_t base, uint64_t elapsed, float fraction);
 

@@ -44,7 +44,6 @@ public:
 
     int GetReelCount() const { return static_cast<int>(m_reels.size()); }
     int GetRowCount() const { return m_rows; }
-    const sJovReelState& GetReel(int reel) const { return m_reels[reel]; }
     JovPerReel GetStops() const;
     // The entry of the reel's strip that its stop puts in that row.
     int GetStripIndex(int reel, int row) const { return (m_reels[reel].stop + row) % m_reels[reel].length; }

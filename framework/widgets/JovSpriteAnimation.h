@@ -36,7 +36,6 @@ public:
     int GetCurrentFrame() const { return m_currentFrame; }
     bool IsOnLastFrame() const { return m_currentFrame >= m_frameCount; }
     bool IsPlaying() const { return m_direction != 0; }
-    eJovSpriteAnimPlay GetPlayMode() const { return m_playMode; }
 
 protected:
     int m_frameCount = 1;

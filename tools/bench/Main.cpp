@@ -22,7 +22,6 @@ namespace {
 
 constexpr int kSpins = 12;
 constexpr int kIdleFrames = 60;
-constexpr int kScreensPerMachine = 3;
 
 template <class Work>
 double Milliseconds(const Work& work) {

@@ -42,7 +42,6 @@ public:
 
     int ScreenId() const override;
     int State() const override { return m_eState; }
-    eGameState GetState() const { return m_eState; }
 
     virtual void ShowSubMenuPopup();
     virtual void HideSubMenuPopup();

@@ -1,7 +1,6 @@
 // What a player who cannot cover the bet is offered: the store, and then a video for free coins.
 #include "game/GameBase.h"
 
-#include "framework/core/JovTime.h"
 #include "game/Layers.h"
 #include "services/RewardedVideo.h"
 #include "shell/TextColours.h"

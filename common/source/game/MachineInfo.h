@@ -69,8 +69,8 @@ struct SMachineInfo {
     const SBonusInfo* bonus = nullptr;              // none on a machine without a bonus game
     engine::Scene* (*placeholderBonus)() = nullptr; // its bonus screen then, unless that is blank
 
-    eGameScene BonusScene() const { return static_cast<eGameScene>(gameScene + 1); }
-    eGameScene HelpScene() const { return static_cast<eGameScene>(gameScene + 2); }
+    eGameScene BonusScene() const { return BonusSceneOf(gameScene); }
+    eGameScene HelpScene() const { return HelpSceneOf(gameScene); }
     bool HasWildReel() const { return wildReel.top != nullptr; }
 
     // File names, without their folders. File("logo.png") of the machine TZ is "tz_logo.png".

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::uint64_t kStatusCheckInterval = 14400;
+constexpr std::uint64_t kStatusCheckInterval = 4 * kSecondsPerHour;
 constexpr float kFreePlayIntroSeconds = 3.2f;
 constexpr float kBeforeBonusSeconds = 0.6f;
 constexpr float kBonusFadeSeconds = 0.1f;

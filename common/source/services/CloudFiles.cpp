@@ -27,8 +27,7 @@ namespace {
 using CClient = CAppceleratorWrapper;
 using Field = char[256]; // read with a width of 255
 
-constexpr std::int64_t kTimeServiceLead = 21600;
-constexpr std::uint64_t kSecondsPerDay = 86400;
+constexpr std::int64_t kTimeServiceLead = 6 * kSecondsPerHour;
 
 std::vector<std::string> ReadLines(const char* path) {
     const engine::Bytes bytes = engine::files::read(path).value_or(engine::Bytes());
@@ -86,27 +85,28 @@ void ReadSale(CClient&, const char* rest) {
     g_eSaleType = type == kSale_Double || type == kSale_Triple ? static_cast<eSaleType>(type) : kSale_Percentage;
 }
 
+bool FetchNews(CClient& client, int id, const char* image, const char* folder, bool hasLink) {
+    if (!client.Download(image, kFileType_NewsImage, folder))
+        return false;
+    client.m_nNewsId = id;
+    client.m_bHasNews = !hasLink;
+    client.m_bHasNewsLink = hasLink;
+    return true;
+}
+
 void ReadNews(CClient& client, const char* rest) {
     int id = 0;
     Field image, folder;
-    if (!ReadFields(rest, "%d,%255[^',],%n", folder, &id, image) ||
-        !client.Download(image, kFileType_NewsImage, folder))
-        return;
-    client.m_nNewsId = id;
-    client.m_bHasNews = true;
-    client.m_bHasNewsLink = false;
+    if (ReadFields(rest, "%d,%255[^',],%n", folder, &id, image))
+        FetchNews(client, id, image, folder, false);
 }
 
 void ReadLinkNews(CClient& client, const char* rest) {
     int id = 0;
     Field image, folder, link;
-    if (!ReadFields(rest, "%d,%255[^',],%255[^',],%n", link, &id, image, folder) ||
-        !client.Download(image, kFileType_NewsImage, folder))
-        return;
-    client.m_nNewsId = id;
-    client.m_bHasNews = false;
-    client.m_bHasNewsLink = true;
-    JovStrCopy(client.m_szNewsLink, link);
+    if (ReadFields(rest, "%d,%255[^',],%255[^',],%n", link, &id, image, folder) &&
+        FetchNews(client, id, image, folder, true))
+        JovStrCopy(client.m_szNewsLink, link);
 }
 
 void ReadBannerProviders(CClient&, const char* rest) {

@@ -46,14 +46,12 @@ void CSaleClock::Update() {
     if (!g_bTimedSale)
         return;
 
-    const int left = static_cast<int>(g_dwTimedSaleDuration + g_dwTimedSaleTimer - now);
-    const int hours = left / 3600;
-    const int minutes = left % 3600 / 60;
+    const SClockFace left(static_cast<int>(g_dwTimedSaleDuration + g_dwTimedSaleTimer - now));
     char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", hours, minutes, left % 60);
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", left.hours, left.minutes, left.seconds);
     SetText(m_label, text);
-    if (hours < 1)
-        SetColor(m_label, LastHourColour(minutes));
+    if (left.hours < 1)
+        SetColor(m_label, LastHourColour(left.minutes));
 }
 
 void CSaleClock::Hide() {

@@ -70,9 +70,6 @@ std::string AppCommonImage(std::string_view name) {
 std::string AppSheet(std::string_view name) {
     return Join(g_szAppSheetResDir, name);
 }
-std::string AppCommonSheet(std::string_view name) {
-    return Join(g_szAppSheetCommonDir, name);
-}
 std::string AppFont(std::string_view name) {
     return Join(g_szAppFontDir, name);
 }
@@ -84,9 +81,6 @@ std::string GameCommonImage(std::string_view name) {
 }
 std::string GameSheet(std::string_view name) {
     return Join(g_szGameSheetResDir, name);
-}
-std::string GameCommonSheet(std::string_view name) {
-    return Join(g_szGameSheetCommonDir, name);
 }
 std::string GameFont(std::string_view name) {
     return Join(g_szGameFontDir, name);

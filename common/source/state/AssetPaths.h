@@ -29,12 +29,10 @@ std::string GetGameDownloadFolder(const char* code);
 std::string AppImage(std::string_view name);
 std::string AppCommonImage(std::string_view name);
 std::string AppSheet(std::string_view name);
-std::string AppCommonSheet(std::string_view name);
 std::string AppFont(std::string_view name);
 std::string GameImage(std::string_view name);
 std::string GameCommonImage(std::string_view name);
 std::string GameSheet(std::string_view name);
-std::string GameCommonSheet(std::string_view name);
 std::string GameFont(std::string_view name);
 
 // These two are already looked up through the engine's search paths, as the sound manager needs them.

@@ -206,13 +206,15 @@ enum eGameScene : int {
     kScene_None = 197,
 };
 
+inline constexpr int kScreensPerMachine = 3;
+
 constexpr bool IsMachineScene(int scene) {
     return scene >= 0 && scene < kScene_Lobby;
 }
 
 // The three screens of the machine that one of its screens belongs to.
 constexpr eGameScene GameSceneOf(eGameScene machineScene) {
-    return static_cast<eGameScene>(machineScene - machineScene % 3);
+    return static_cast<eGameScene>(machineScene - machineScene % kScreensPerMachine);
 }
 
 constexpr eGameScene BonusSceneOf(eGameScene machineScene) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::uint64_t kStampLifetime = 86400;
+constexpr std::uint64_t kStampLifetime = kSecondsPerDay;
 constexpr char kTooManyGifts[] = "Reached max number of gifts.";
 constexpr char kTooManySent[] = "Reached max number of gift sent entries.";
 

@@ -37,15 +37,15 @@ protected:
 };
 
 TEST(WheelSpin, ComesToRestOnEveryWedge) {
-    using enum CWheelSpin::eEvent;
-    for (int position = 0; position < kNumWedges; ++position) {
+    using enum eWheelTick;
+    for (int position = 0; position < kWheelSegments; ++position) {
         CWheelSpin spin(position);
-        std::vector<CWheelSpin::eEvent> events;
+        std::vector<eWheelTick> events;
         for (int frame = 0; frame < 2000 && (events.empty() || events.back() != Stopped); ++frame) {
-            if (const auto event = spin.Advance(1.0f / 60); event != None)
+            if (const auto event = spin.Advance(1.0f / 60); event != None && event != Turned)
                 events.push_back(event);
         }
-        EXPECT_NEAR(std::remainder(spin.WheelRotation() + kWedgeDegrees * position, 360), 0, 1) << position;
+        EXPECT_NEAR(std::remainder(spin.WheelRotation() + kSegmentDegrees * position, 360), 0, 1) << position;
         // Wedges early in the last lap are within both ranges at once.
         if (position < 17) {
             EXPECT_THAT(events, testing::ElementsAre(Started, Slowing, Crawling, Stopped)) << position;

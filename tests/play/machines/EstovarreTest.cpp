@@ -37,10 +37,10 @@ const CBonusPlayerRow kRow({"EV"}, [](CBonusPlay& play) {
 TEST(PrizeWheel, StopsOnEveryPrizeAfterTwoFullLaps) {
     for (const auto& [prize, segment] : kStops) {
         SCOPED_TRACE(prize);
-        CPrizeWheel wheel(FindWheelPrize(2 * prize, 4).target);
-        std::map<CPrizeWheel::eTick, int> ticks;
+        CWheelMotion wheel(FindWheelPrize(2 * prize, 4).target);
+        std::map<eWheelTick, int> ticks;
         int laps = 0;
-        while (!ticks.contains(CPrizeWheel::kTick_Stopped)) {
+        while (!ticks.contains(eWheelTick::Stopped)) {
             const float before = wheel.Rotation();
             ++ticks[wheel.Tick()];
             laps += wheel.Rotation() < before;
@@ -48,7 +48,7 @@ TEST(PrizeWheel, StopsOnEveryPrizeAfterTwoFullLaps) {
         EXPECT_EQ(PrizeAtTop(wheel.Rotation(), 4), 2 * prize);
         EXPECT_EQ(wheel.Rotation(), (segment - 1) * 18 + 0.5625f);
         EXPECT_EQ(laps, prize == 2000 ? 3 : 2);
-        EXPECT_EQ(ticks[CPrizeWheel::kTick_Crawling], 1);
+        EXPECT_EQ(ticks[eWheelTick::Crawling], 1);
     }
 }
 

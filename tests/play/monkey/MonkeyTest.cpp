@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kScreensPerMachine = 3;
 constexpr int kFramesPerVisit = 2000;
 constexpr int kShares = 6;
 constexpr std::time_t kFirstDay = 1'586'000'000; // in April 2020, just before the first holiday sale

@@ -15,7 +15,7 @@
 
 namespace {
 
-enum eMachineScreen { kGameScreen, kBonusScreen, kHelpScreen, kScreensPerMachine };
+enum eMachineScreen { kGameScreen, kBonusScreen, kHelpScreen };
 
 constexpr int kShortestBonusLine = 3;
 constexpr int kLongestBonusLine = 5;

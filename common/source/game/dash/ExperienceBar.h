@@ -1,7 +1,7 @@
 // The player's level and the way to the next, in the top dash of a game screen.
 #pragma once
 
-#include "platform/engine/Label.h"
+#include "shell/ExperienceGauge.h"
 
 #include <optional>
 
@@ -9,7 +9,7 @@ class CExperienceBar {
 public:
     bool Build(engine::Node& screen);
 
-    void SetLevel(int level);
+    void SetLevel(int level) { m_gauge.ShowLevel(level); }
     // In whole points.
     void SetExperience(std::uint64_t points);
 
@@ -22,11 +22,7 @@ public:
 private:
     void PulseExpLabel();
 
-    engine::Node* m_leftCap = nullptr;
-    engine::Node* m_middle = nullptr;
-    engine::Node* m_rightCap = nullptr;
-    engine::Label* m_levelLabel = nullptr;
-    engine::Label* m_percentLabel = nullptr;
+    SExperienceGauge m_gauge;
     engine::RefPtr<engine::Action> m_growth;
     engine::RefPtr<engine::Action> m_pulse;
     std::optional<std::uint64_t> m_shownPoints;

@@ -21,7 +21,9 @@ public:
     void update(float dt) override { AdvanceServerClock(dt); }
     void onExit() override;
     void backKeyPressed() override { onBackButtonCallback(nullptr); }
-    int ScreenId() const override { return m_eReturnScene == kScene_None ? kScene_Invalid : m_eReturnScene + 2; }
+    int ScreenId() const override {
+        return m_eReturnScene == kScene_None ? kScene_Invalid : HelpSceneOf(m_eReturnScene);
+    }
 
     virtual void onPrevButtonCallback(engine::MenuItem* /*sender*/) { TurnPage(-1); }
     virtual void onBackButtonCallback(engine::MenuItem* sender);

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::uint64_t kSecondsPerDay = 86400;
-
 void CountDailySpin() {
     const std::uint64_t now = GetTimeInSeconds();
     if (now - g_dwDailySpinTime >= kSecondsPerDay) {

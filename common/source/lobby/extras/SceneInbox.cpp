@@ -2,7 +2,6 @@
 
 #include "framework/core/JovLib.h"
 #include "shell/SceneFactory.h"
-#include "shell/TextColours.h"
 #include "shell/Transitions.h"
 #include "state/Globals.h"
 #include "state/Inbox.h"
@@ -14,8 +13,6 @@ namespace {
 
 constexpr int kTitleBoxZ = 2;
 constexpr int kFrontZ = 10;
-constexpr SPopupStyle kPopupStyle{
-    .shadeOpacity = 176, .shadeZ = 5001, .windowZ = 5002, .labelZ = 5003, .menuZ = 5004, .rootZ = 3000};
 
 constexpr int kRowLeft = 100;
 constexpr int kRowWidth = 824;
@@ -127,32 +124,20 @@ void CSceneInbox::CreatePopup(std::string_view title, std::string_view text, std
     m_amountLeft = amount;
     m_reward = type;
 
-    m_popup.Open(this, kPopupStyle);
-    m_popup.AddWindow(AppImage("ui_generic_window_big.png"), {kDesignCentreX, 386});
-    SetColor(m_popup.AddLabel(title, "hatten_white_72.fnt", {kDesignCentreX, 240}), kTextYellow);
-    m_popupText = m_popup.AddLabel(text, "hatten_white_48.fnt", {kDesignCentreX, 340});
-    m_popupAmount = m_popup.AddLabel("", "hatten_white_48.fnt", {kDesignCentreX, 420});
+    m_window.Open(
+        *this, title, text, [this](auto*) { CollectCallback(); }, [this](auto*) { ClosePopupCallback(); });
     ShowAmountLeft();
-
-    SButtonArt exitArt = AppButtonArt("exit");
-    exitArt.disabled = exitArt.down;
-    m_exitButton = m_popup.AddButton(exitArt, {kDesignCentreX, 520}, [this](auto*) { ClosePopupCallback(); });
-    SetVisible(m_exitButton, false);
-    SetEnabled(m_exitButton, false);
-    m_collectButton = m_popup.AddButton(AppButtonArtWithDisabled("collect"), {kDesignCentreX, 520},
-                                        [this](auto*) { CollectCallback(); });
     // Leaving now would keep the message, to be paid a second time.
     m_mainMenu->setEnabled(false);
 }
 
 void CSceneInbox::DestroyPopup() {
-    m_popup.Close();
+    m_window.Close();
     m_mainMenu->setEnabled(true);
 }
 
 void CSceneInbox::OnStateAwardBonusEnter() {
-    SetText(m_popupText, m_reward == kRewardType_Coins ? "TRANSFERRING COIN BONUS" : "TRANSFERRING BOOSTER BONUS");
-    SetEnabled(m_collectButton, false);
+    m_window.ShowTransferring(m_reward == kRewardType_Coins ? "TRANSFERRING COIN BONUS" : "TRANSFERRING BOOSTER BONUS");
     m_state = kState_AwardBonus;
 }
 
@@ -179,12 +164,7 @@ void CSceneInbox::Transfer(std::uint64_t step) {
     if (m_amountLeft > 0)
         return ShowAmountLeft();
 
-    SetVisible(m_collectButton, false);
-    SetVisible(m_exitButton, true);
-    SetEnabled(m_exitButton, true);
-    SetPosition(m_popupText, kDesignCentreX, 380);
-    SetText(m_popupText, m_reward == kRewardType_Coins ? "COIN BONUS TRANSFERRED" : "BOOSTER BONUS TRANSFERRED");
-    SetVisible(m_popupAmount, false);
+    m_window.ShowTransferred(m_reward == kRewardType_Coins ? "COIN BONUS TRANSFERRED" : "BOOSTER BONUS TRANSFERRED");
 }
 
 void CSceneInbox::OnStateAwardBonusExit() {
@@ -204,8 +184,8 @@ void CSceneInbox::OnStateRemoveEntry() {
 }
 
 void CSceneInbox::ShowAmountLeft() {
-    SetText(m_popupAmount,
-            m_reward == kRewardType_Coins ? FormatCredits(m_amountLeft, true, false) : std::to_string(m_amountLeft));
+    m_window.ShowAmount(m_reward == kRewardType_Coins ? FormatCredits(m_amountLeft, true, false)
+                                                      : std::to_string(m_amountLeft));
 }
 
 void CSceneInbox::UpdateCreditsAvailable() {

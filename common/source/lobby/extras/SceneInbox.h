@@ -1,7 +1,7 @@
 // The list of the inbox's messages, from which the player collects those that hold coins.
 #pragma once
 
-#include "shell/Popup.h"
+#include "lobby/RewardWindow.h"
 #include "shell/Screen.h"
 
 enum eRewardType { kRewardType_Coins = 1, kRewardType_Wands = 2 };
@@ -59,9 +59,5 @@ private:
     engine::Label* m_balance = nullptr;
     engine::Node* m_list = nullptr;
 
-    CPopup m_popup;
-    engine::Label* m_popupText = nullptr;
-    engine::Label* m_popupAmount = nullptr;
-    engine::MenuItem* m_exitButton = nullptr;
-    engine::MenuItem* m_collectButton = nullptr;
+    CRewardWindow m_window;
 };

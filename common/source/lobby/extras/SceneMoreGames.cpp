@@ -2,6 +2,7 @@
 
 #include "framework/bridges/JovAds.h"
 #include "framework/core/JovLib.h"
+#include "lobby/DailyRules.h"
 #include "lobby/wheel/SceneDailySpin.h"
 #include "services/RewardedVideo.h"
 #include "shell/Transitions.h"
@@ -16,6 +17,10 @@ namespace {
 
 constexpr SPopupStyle kPageStyle{.shadeOpacity = 0, .windowZ = 101, .labelZ = 102, .menuZ = 101};
 constexpr SPopupStyle kPopupStyle{.shadeOpacity = 0, .windowZ = 5002, .labelZ = 5003, .rootZ = 3000};
+constexpr int kDashZ = 100;
+constexpr int kInvitationZ = 106;
+constexpr int kBalanceZ = 2004;
+constexpr int kCoinZ = 2005;
 constexpr int kPopupShadeZ = 5001;
 
 constexpr char kTextFont[] = "calibri_bold_white_36.fnt";
@@ -44,20 +49,16 @@ engine::Scene* CSceneMoreGames::scene() {
 }
 
 bool CSceneMoreGames::init() {
-    if (g_dwFreeCoinDay < GetCurrentDay()) {
-        g_dwFreeCoinDay = GetCurrentDay();
-        g_nFreeCoinCount = 0;
-        g_nIncentivizedAdRewardTotal = 0;
-    }
+    ResetFreeCoins(GetCurrentDay());
     m_videosAvailable = std::ranges::count(g_bIncentivizedAdProviders, true) > 0;
     m_earningsText = "Earn up to " + FormatCredits(kDailyVideoCoins * kHundredths) + " in FREE coins per day";
 
     const bool framed = CSceneGeneric::init();
     m_dailyBonus = CAppShelf::GetInstallCount() * g_nDailyBonusCredits;
-    AddSprite(this, AppImage("ui_bonus_round_dash_top.png"), {.anchor = kTopLeft, .z = 100});
-    AddSprite(this, AppImage("ui_dash_coin.png"), {.x = 32, .y = 32, .scale = 0.5f, .z = 2005});
-    m_balance = AddLabel(this, "", AppFont("hatten_white_42.fnt"), {.x = 254, .y = 10, .anchor = kTopRight, .z = 2004},
-                         engine::Alignment::Right);
+    AddSprite(this, AppImage("ui_bonus_round_dash_top.png"), {.anchor = kTopLeft, .z = kDashZ});
+    AddSprite(this, AppImage("ui_dash_coin.png"), {.x = 32, .y = 32, .scale = 0.5f, .z = kCoinZ});
+    m_balance = AddLabel(this, "", AppFont("hatten_white_42.fnt"),
+                         {.x = 254, .y = 10, .anchor = kTopRight, .z = kBalanceZ}, engine::Alignment::Right);
     UpdateCreditsAvailable();
     LogEvent("Entered", "Entered", "More_Games");
     return framed;
@@ -195,7 +196,7 @@ void CSceneMoreGames::CreateDailyBonus() {
 
     m_status = m_page.AddLabel("", kTextFont, {kDesignCentreX, 136});
     m_installLabel = m_page.AddLabel("INSTALL ADDITIONAL GAMES AND EARN MORE DAILY COINS", kTextFont,
-                                     {.x = kDesignCentreX, .y = 640, .z = 106});
+                                     {.x = kDesignCentreX, .y = 640, .z = kInvitationZ});
     m_page.AddLabel("NOTE: You must have the latest version of games to receive bonus", "calibri_bold_white_28.fnt",
                     {kDesignCentreX, 680});
     UpdateDailyAward();

@@ -1,7 +1,7 @@
 // The lobby's life: entering, the frame, the back key and leaving.
 #include "lobby/menu/SceneMenu.h"
 
-#include "framework/core/JovLib.h"
+#include "framework/core/JovTime.h"
 #include "lobby/share/SceneSocial.h"
 #include "platform/engine/Director.h"
 #include "state/Gifts.h"
@@ -13,7 +13,6 @@
 namespace {
 
 constexpr std::uint64_t kCoinBonusCap = 200000;
-constexpr float kLongestFrame = 1.0f / 30;
 
 void InstallBuiltInKeno() {
     sGameInfo& keno = GetLobbyGames(kLobby_Keno).front();
@@ -71,7 +70,7 @@ void CSceneMenu::onExit() {
 
 void CSceneMenu::update(float dt) {
     AdvanceServerClock(dt);
-    m_frameTime = std::min(dt, kLongestFrame);
+    m_frameTime = std::min(dt, kJovLongestFrame);
     m_secondTimer += m_frameTime;
     m_idleTimer += m_frameTime;
 

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr float kLinkSeconds = 0.5f;
-constexpr std::uint64_t kSecondsBetweenSalePopups = 14400;
+constexpr std::uint64_t kSecondsBetweenSalePopups = 4 * kSecondsPerHour;
 
 struct SNews {
     char picture[kJovMaxPath] = "";

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::uint64_t kSecondsBetweenChecks = 14400;
+constexpr std::uint64_t kSecondsBetweenChecks = 4 * kSecondsPerHour;
 constexpr float kLongestTimeWait = 6;
 constexpr float kShortestStatusWait = 2;
 constexpr float kLongestStatusWait = 20;

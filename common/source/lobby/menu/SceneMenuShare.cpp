@@ -2,7 +2,6 @@
 #include "lobby/menu/SceneMenu.h"
 
 #include "framework/bridges/JovSocial.h"
-#include "framework/core/JovLib.h"
 #include "lobby/Sharing.h"
 #include "lobby/extras/SceneInbox.h"
 #include "lobby/share/SceneSocial.h"

@@ -18,6 +18,7 @@ constexpr std::uint64_t kServiceSeconds = 10;
 constexpr std::uint64_t kProductListSeconds = 20;
 constexpr std::uint64_t kLastChanceRestSeconds = 4;
 constexpr float kBuyDelay = 0.2f;
+constexpr int kLoadingZ = 1;
 } // namespace
 
 engine::Scene* CSceneStore::scene() {
@@ -28,7 +29,7 @@ bool CSceneStore::init() {
     const bool framed = CSceneGeneric::init();
     AddTitle("STORE");
     m_loadingLabel = AddLabel(this, "Loading Store...", AppFont("hatten_white_48.fnt"),
-                              {.x = kDesignCentreX, .y = kDesignCentreY, .z = 1});
+                              {.x = kDesignCentreX, .y = kDesignCentreY, .z = kLoadingZ});
     LogEvent("Entered", "Entered", "Store");
     return framed;
 }

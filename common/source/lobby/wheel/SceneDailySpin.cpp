@@ -22,6 +22,7 @@ constexpr int kBalanceZ = 102;
 constexpr int kFrameZ = 199;
 constexpr int kWheelZ = 200;
 constexpr int kOverWheelZ = 201;
+constexpr int kWedgeLabelZ = 1; // on the wheel
 
 constexpr engine::Color kRestingTint{32, 32, 255};
 constexpr float kWheelRadius = 232;
@@ -40,13 +41,13 @@ bool LabelWedge(engine::Node& wheel, int position, int coins) {
         engine::Label::create(JovStrFormatValueWithCommas(coins, false), AppFont("impact_22_white_stroke_black.fnt"));
     if (!label)
         return false;
-    const float degrees = kWedgeDegrees * static_cast<float>(position);
+    const float degrees = kSegmentDegrees * static_cast<float>(position);
     const float radians = degrees * std::numbers::pi_v<float> / 180;
     label->setAnchor(kMiddleLeft);
     label->setPosition(
         {kWheelRadius + kLabelRadius * std::sin(radians), kWheelRadius + kLabelRadius * std::cos(radians)});
     label->setRotation(degrees + 90);
-    wheel.addChild(label, 1);
+    wheel.addChild(label, kWedgeLabelZ);
     return true;
 }
 
@@ -178,9 +179,9 @@ void CSceneDailySpin::UpdateCountdown(float dt) {
     m_countdownTimer = 0;
     if (FreeSpinReady() || m_state == kState_FreeWheelSpinEnter || m_state == kState_FreeWheelSpin)
         return;
-    const int left = static_cast<int>(g_dwLastDailySpinTime + kFreeSpinInterval - GetTimeInSeconds());
+    const SClockFace left(GetSecondsToDailySpin(GetTimeInSeconds()));
     char text[48];
-    std::snprintf(text, sizeof text, "Next SPIN in\n%d:%02d:%02d", left / 3600, left % 3600 / 60, left % 60);
+    std::snprintf(text, sizeof text, "Next SPIN in\n%d:%02d:%02d", left.hours, left.minutes, left.seconds);
     SetText(m_countdown, text);
 }
 
@@ -223,11 +224,12 @@ void CSceneDailySpin::StartSpin(eSpin spin) {
 
 void CSceneDailySpin::OnStateFreeWheelSpin(float dt) {
     switch (m_spin.Advance(dt)) {
-    case CWheelSpin::eEvent::None: break;
-    case CWheelSpin::eEvent::Started: SwitchSound(kSound_Spin); break;
-    case CWheelSpin::eEvent::Slowing: SwitchSound(kSound_Slowing); break;
-    case CWheelSpin::eEvent::Crawling: SwitchSound(kSound_Crawling); break;
-    case CWheelSpin::eEvent::Stopped:
+    case eWheelTick::None:
+    case eWheelTick::Turned: break;
+    case eWheelTick::Started: SwitchSound(kSound_Spin); break;
+    case eWheelTick::Slowing: SwitchSound(kSound_Slowing); break;
+    case eWheelTick::Crawling: SwitchSound(kSound_Crawling); break;
+    case eWheelTick::Stopped:
         SwitchSound(kSound_None);
         m_state = kState_CollectEnter;
         break;

@@ -1,8 +1,10 @@
 // The rules of the daily wheel: its wedges, when it may be spun, and how it runs down onto the prize.
 #pragma once
 
+#include "lobby/DailyRules.h"
+#include "shell/WheelMotion.h"
+
 #include <array>
-#include <cstdint>
 
 inline constexpr int kWheelMultiplier = 3;
 
@@ -18,17 +20,12 @@ struct SWedge {
     }
 };
 
-inline constexpr int kNumWedges = 20;
-inline constexpr float kWedgeDegrees = 360.0f / kNumWedges;
-
-inline constexpr std::array<SWedge, kNumWedges> kWedges = {{
+inline constexpr std::array<SWedge, kWheelSegments> kWedges = {{
     {5, 300, 400},   {15, 300, 400},   {9, 400, 400},    {19, 400, 400},   {1, 500, 500},
     {3, 500, 500},   {11, 500, 500},   {13, 500, 500},   {7, 600, 600},    {17, 600, 600},
     {18, 800, 800},  {16, 1000, 1000}, {14, 1200, 1200}, {12, 1400, 1400}, {10, 2000, 1600},
     {8, 3000, 1800}, {6, 4000, 3000},  {4, 5000, 5000},  {2, 6000, 6000},  {0, 8000, 8000},
 }};
-
-inline constexpr std::uint64_t kFreeSpinInterval = 4 * 60 * 60;
 
 // A clock that is behind the last spin's time makes a spin ready.
 bool FreeSpinReady();
@@ -39,29 +36,16 @@ const SWedge& DrawWedge(eSpin spin);
 // One spin, from the wheel at rest with position 0 under the pointer.
 class CWheelSpin {
 public:
-    enum class eEvent { None, Started, Slowing, Crawling, Stopped };
-
-    explicit CWheelSpin(int position = 0) : m_target(kNumWedges + 1 - position) {}
+    explicit CWheelSpin(int position = 0) : m_motion(kWheelSegments + 1 - position) {}
 
     // Makes one tick at most, however long the frame.
-    eEvent Advance(float dt);
+    eWheelTick Advance(float dt);
 
     // Degrees, clockwise.
-    float WheelRotation() const;
+    float WheelRotation() const { return m_motion.Rotation(); }
     float PointerRotation() const;
 
 private:
-    eEvent WindUp();
-    eEvent SlowDown();
-    void Step();
-
-    int m_target;    // the wedge to stop at, counted like m_wedge
-    int m_wedge = 1; // how far the wheel has turned in this lap, from 1
-    int m_subStep = 0;
-    int m_startPhase = 0;
-    int m_lap = 0;
-    int m_speed = 0; // sub-steps a tick
-    int m_slowingTicks = 0;
-    int m_crawlingTicks = 0;
+    CWheelMotion m_motion;
     float m_timer = 0;
 };

@@ -63,8 +63,7 @@ CBonusNode CBonusNode::FromButton(const SButtonArt& art, const SBonusArt& place,
 }
 
 void CBonusNode::SetVisible(bool visible) {
-    if (m_node)
-        m_node->setVisible(visible);
+    ::SetVisible(m_node, visible);
 }
 
 void CBonusNode::ShowAt(SSpot spot) {
@@ -73,7 +72,7 @@ void CBonusNode::ShowAt(SSpot spot) {
 }
 
 bool CBonusNode::IsVisible() const {
-    return m_node && m_node->isVisible();
+    return ::IsVisible(m_node);
 }
 
 void CBonusNode::Remove() {
@@ -108,8 +107,7 @@ void CBonusNode::SetRotation(float degrees) {
 }
 
 void CBonusNode::SetOpacity(int opacity) {
-    if (m_node)
-        m_node->setOpacity(opacity);
+    ::SetOpacity(m_node, opacity);
 }
 
 void CBonusNode::SetColor(engine::Color color) {
@@ -117,16 +115,13 @@ void CBonusNode::SetColor(engine::Color color) {
 }
 
 void CBonusNode::SetDecoy(bool decoy) {
-    if (!m_node)
-        return;
     const engine::Tint tint = decoy ? kDecoyTint : engine::Tint{};
-    m_node->setColor(tint.color);
-    m_node->setOpacity(tint.opacity);
+    SetColor(tint.color);
+    SetOpacity(tint.opacity);
 }
 
 void CBonusNode::SetText(std::string_view text) {
-    if (m_label)
-        m_label->setText(text);
+    ::SetText(m_label, text);
 }
 
 void CBonusNode::SetNumber(int number) {
@@ -158,6 +153,11 @@ void CBonusNode::Stop() {
         m_sheet->stop();
 }
 
+void CBonusNode::PutAway() {
+    Stop();
+    Hide();
+}
+
 void CBonusNode::SetFrame(int frame) {
     if (m_sheet)
         m_sheet->setFrame(frame);
@@ -173,8 +173,7 @@ bool CBonusNode::HasPlayed() const {
 
 void CBonusNode::Run(engine::Action* action) {
     StopAction();
-    if (m_node)
-        m_action = m_node->runAction(action);
+    m_action = RunAction(m_node, action);
 }
 
 void CBonusNode::Blink() {

@@ -54,6 +54,8 @@ public:
     void Loop(int frameRate = kFrameRate);
     void LoopFrom(int frame, int frameRate = kFrameRate);
     void Stop();
+    // Stops and hides.
+    void PutAway();
     void SetFrame(int frame);
     // A sheet too short for the frame reaches it with its last.
     bool HasReachedFrame(int frame) const;

@@ -3,7 +3,6 @@
 #include "framework/core/JovDebug.h"
 #include "framework/core/JovRandom.h"
 #include "framework/slots/JovMathModel.h"
-#include "math/MathModels.h"
 #include "state/Globals.h"
 
 #include <algorithm>
@@ -30,6 +29,10 @@ bool DrawEnding(const SPickRules& rules, bool allPicked) {
 int DrawBelow(int range, eGenerator generator) {
     range = std::max(range, 1);
     return generator == eGenerator::kCombined ? static_cast<int>(JovRand() % range) : JovRandomInt(range);
+}
+
+int DrawBetween(int least, int most, eGenerator generator) {
+    return least + DrawBelow(most - least + 1, generator);
 }
 
 int DrawBonusAward(eAwardRounds rounds, bool timesLines) {
@@ -107,7 +110,7 @@ std::vector<int> DealRounds(int total, int rounds) {
 int HoldBackSecondStage(int award) {
     if (award < kLeastTwoStageAward)
         return 0;
-    const int percent = 20 + DrawBelow(21);
+    const int percent = DrawBetween(20, 40);
     return award * percent / (100 * kRoundAmount) * kRoundAmount;
 }
 
@@ -133,7 +136,7 @@ std::vector<int> ShuffleRace(int runners, int stepsEach) {
 
 std::vector<int> MakePrizeLadder(int award, int runners, int winner) {
     std::vector<int> prizes(runners, award);
-    int rung = award + (DrawBelow(5) - 2) * kRoundAmount;
+    int rung = award + DrawBetween(-2, 2) * kRoundAmount;
     for (int runner = 0; runner < runners; ++runner) {
         if (runner == winner)
             continue;

@@ -52,6 +52,9 @@ struct SPickPlan {
 // From 0 to range - 1. A range below 1 counts as 1.
 int DrawBelow(int range, eGenerator generator = eGenerator::kLibrary);
 
+// Both ends included.
+int DrawBetween(int least, int most, eGenerator generator = eGenerator::kLibrary);
+
 // The award of the current math model for g_nBonusWinCount symbols; never negative.
 int DrawBonusAward(eAwardRounds rounds = eAwardRounds::kAsModel, bool timesLines = false);
 
@@ -78,7 +81,8 @@ int HoldBackSecondStage(int award);
 // Moves the largest piece to the end. The first piece that ties with it gives it `tieStep`, if it has more than that.
 void MakeLastTheLargest(std::span<int> pieces, int tieStep);
 
-// The steps of a race in which nobody arrives: each runner so many times, shuffled. The winner's last step follows them.
+// The steps of a race in which nobody arrives: each runner so many times, shuffled. The winner's last step follows
+// them.
 std::vector<int> ShuffleRace(int runners, int stepsEach);
 
 // What each runner would pay: the winner the award, the others rising amounts near it and never equal to it.

@@ -2,6 +2,7 @@
 
 #include "framework/core/JovLib.h"
 #include "framework/core/JovString.h"
+#include "framework/core/JovTime.h"
 #include "shell/SceneFactory.h"
 #include "shell/Transitions.h"
 #include "state/Globals.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr float kLongestFrame = 1.0f / 30;
 constexpr float kReturnFade = 0.1f;
 constexpr const char* kAmountFont = "futura_gold_bold_112.fnt";
 constexpr const char* kFormulaFont = "calibri_bold_white_36.fnt";
@@ -40,7 +40,7 @@ void PayWithoutGameScreen() {
 
 bool CBonusScreen::init() {
     g_nBonusTotal = Settle();
-    Keep(AddArt({.file = m_info.background, .at = {0, 0}, .anchor = kTopLeft, .z = 0}));
+    AddBackground(m_info.background);
     for (const SBonusArt& art : m_info.scenery)
         Keep(AddArt(art));
     BuildStage();
@@ -77,7 +77,7 @@ void CBonusScreen::update(float dt) {
     AdvanceServerClock(dt);
     g_nCreditsAvailable -= std::exchange(m_advance, 0);
     if (m_info.clampsFrameTime)
-        dt = std::min(dt, kLongestFrame);
+        dt = std::min(dt, kJovLongestFrame);
     m_fTimer += dt;
 
     switch (m_phase) {
@@ -86,8 +86,7 @@ void CBonusScreen::update(float dt) {
         OnStateBonusEnter();
         break;
     case kPhase_IntroEnter:
-        m_phase = kPhase_Intro;
-        ResetTimer();
+        m_phase = StartWait(kPhase_Intro);
         BeginIntro();
         break;
     case kPhase_Intro:
@@ -102,8 +101,7 @@ void CBonusScreen::update(float dt) {
         break;
     case kPhase_Play: Play(dt); break;
     case kPhase_OutroEnter:
-        m_phase = kPhase_Outro;
-        ResetTimer();
+        m_phase = StartWait(kPhase_Outro);
         BeginOutro();
         break;
     case kPhase_Outro:
@@ -176,8 +174,7 @@ void CBonusScreen::EndIntro() {
 void CBonusScreen::StartPlay() {
     if (m_info.sounds.loopStart == eLoopStart::kAfterIntro)
         LoopSound(m_info.sounds.loop);
-    m_phase = kPhase_Play;
-    ResetTimer();
+    m_phase = StartWait(kPhase_Play);
     BeginPlay();
 }
 
@@ -252,88 +249,4 @@ void CBonusScreen::touchEnded(const engine::Touch& touch) {
 
 bool CBonusScreen::IsHit(const SDesignRect& box) const {
     return box.width > 0 && box.Contains(m_touch);
-}
-
-CBonusNode CBonusScreen::Add(CBonusNode node, int z) {
-    if (node) {
-        addChild(node.Node(), z);
-        m_board.emplace_back(node.Node());
-    } else {
-        m_lacksArt = true;
-    }
-    return node;
-}
-
-CBonusNode CBonusScreen::AddArt(const SBonusArt& art) {
-    return art.file ? Add(CBonusNode::FromArt(art), art.z) : CBonusNode();
-}
-
-CBonusNode CBonusScreen::AddHiddenArt(const SBonusArt& art) {
-    CBonusNode node = AddArt(art);
-    node.Hide();
-    return node;
-}
-
-CBonusNode CBonusScreen::AddLabel(const SBonusLabel& label, std::string_view text) {
-    return Add(CBonusNode::FromLabel(label, text), label.z);
-}
-
-CBonusNode CBonusScreen::AddHiddenLabel(const SBonusLabel& label, std::string_view text) {
-    CBonusNode node = AddLabel(label, text);
-    node.Hide();
-    return node;
-}
-
-CBonusNode CBonusScreen::AddShade(int opacity, int z) {
-    return Add(CBonusNode::FromShade(opacity), z);
-}
-
-CBonusNode CBonusScreen::AddButton(const SButtonArt& art, const SBonusArt& place, std::function<void()> onPress) {
-    CBonusNode button = CBonusNode::FromButton(art, place, std::move(onPress));
-    if (button) {
-        engine::Menu* menu = AddMenu(this, place.z);
-        menu->addChild(button.Node());
-        m_board.emplace_back(menu);
-    }
-    return button;
-}
-
-CBonusNode CBonusScreen::Keep(CBonusNode node) {
-    std::erase_if(m_board, [&](const engine::Node* onBoard) { return onBoard == node.Node(); });
-    return node;
-}
-
-void CBonusScreen::ClearBoard() {
-    for (engine::Node* node : m_board)
-        node->removeFromParent();
-    m_board.clear();
-    JovPurgeData(kJovPurge_All);
-}
-
-void CBonusScreen::CreateSounds() {
-    const SBonusSounds& sounds = m_info.sounds;
-    for (const char* file : sounds.Files())
-        m_sounds.push_back({file, CSoundHandle(GameSound(file), file == sounds.loop)});
-}
-
-CSoundHandle* CBonusScreen::FindSound(const char* file) {
-    if (!file)
-        return nullptr;
-    const auto found = std::ranges::find(m_sounds, std::string_view(file), &SSound::file);
-    return found == m_sounds.end() ? nullptr : &found->handle;
-}
-
-void CBonusScreen::PlaySound(const char* file) {
-    if (CSoundHandle* sound = FindSound(file))
-        sound->Play();
-}
-
-void CBonusScreen::LoopSound(const char* file) {
-    if (CSoundHandle* sound = FindSound(file))
-        sound->Play(true);
-}
-
-void CBonusScreen::StopSound(const char* file) {
-    if (CSoundHandle* sound = FindSound(file))
-        sound->Stop();
 }

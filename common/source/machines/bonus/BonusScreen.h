@@ -1,7 +1,7 @@
 // The frame of every bonus game. The award is fixed before anything is shown; the intro runs, the game is played, the
 // outro shows the total, and the machine's game screen is built anew and pays it.
 //
-// A game supplies Settle, BeginPlay, Play and OnTouch, keeps its own states with ResetTimer and Waited, and ends with
+// A game supplies Settle, BeginPlay, Play and OnTouch, keeps its own states with StartWait and Waited, and ends with
 // EndPlay.
 #pragma once
 
@@ -35,7 +35,7 @@ public:
     void touchEnded(const engine::Touch& touch) final;
     void PayRest() final;
 
-    int ScreenId() const final { return m_info.gameScene + 1; }
+    int ScreenId() const final { return BonusSceneOf(static_cast<eGameScene>(m_info.gameScene)); }
     const SBonusInfo& Info() const { return m_info; }
     ePhase Phase() const { return m_phase; }
 
@@ -59,6 +59,12 @@ protected:
     // The outro begins with the next frame.
     void EndPlay() { m_phase = kPhase_OutroEnter; }
 
+    // For a state that lasts a while: `m_nState = StartWait(kState_Collect)`, and then ask Waited.
+    template <class State>
+    [[nodiscard]] State StartWait(State state) {
+        ResetTimer();
+        return state;
+    }
     void ResetTimer() { m_fTimer = 0; }
     float Timer() const { return m_fTimer; }
     bool Waited(float seconds) const { return m_fTimer > seconds; }
@@ -74,6 +80,8 @@ protected:
     CBonusNode AddShade(int opacity, int z = kBonusZShade);
     // In a menu of its own. A game must go on without a button that is missing, as if it had been pressed.
     CBonusNode AddButton(const SButtonArt& art, const SBonusArt& place, std::function<void()> onPress);
+    // Behind all else, and no part of the board.
+    CBonusNode AddBackground(const char* file);
     // Takes the node off ClearBoard's list, and answers it.
     CBonusNode Keep(CBonusNode node);
     void ClearBoard();

@@ -23,7 +23,7 @@ int CPickBonus::Settle() {
 
 int CPickBonus::DrawPickCount() {
     const SPickRules& rules = m_picks.rules;
-    return rules.minPicks + DrawBelow(rules.maxPicks - rules.minPicks + 1, rules.generator);
+    return DrawBetween(rules.minPicks, rules.maxPicks, rules.generator);
 }
 
 int CPickBonus::DrawAward() {
@@ -126,15 +126,10 @@ void CPickBonus::Pulse(SBoardItem& item) {
         {engine::act::fadeTo(pulse.seconds, pulse.to), engine::act::fadeTo(pulse.seconds, pulse.from)}));
 }
 
-void CPickBonus::StartWait(eState state) {
-    m_nState = state;
-    ResetTimer();
-}
-
 void CPickBonus::Play(float dt) {
     const SPickWaits& waits = m_picks.waits;
     switch (m_nState) {
-    case kState_StartRoundEnter: StartWait(kState_StartRound); break;
+    case kState_StartRoundEnter: m_nState = StartWait(kState_StartRound); break;
     case kState_StartRound:
         if (Waited(waits.startRound))
             BeginChoosing();
@@ -142,7 +137,7 @@ void CPickBonus::Play(float dt) {
     case kState_ChooseEnter:
         if (m_picks.promptStart == ePromptStart::kWithChoosing)
             Prompt().Show();
-        StartWait(kState_Choose);
+        m_nState = StartWait(kState_Choose);
         break;
     case kState_Choose:
         if (Waited(waits.choose)) {
@@ -153,7 +148,7 @@ void CPickBonus::Play(float dt) {
     case kState_PickEnter:
         if (waits.prompt == 0 && PicksRemain())
             OfferPick();
-        StartWait(kState_Pick);
+        m_nState = StartWait(kState_Pick);
         break;
     case kState_Pick:
         if (Waited(waits.prompt) && PicksRemain())
@@ -166,16 +161,14 @@ void CPickBonus::Play(float dt) {
         break;
     case kState_AnimWait: UpdateAnims(dt); break;
     case kState_CollectEnter:
-        StartWait(kState_Collect);
+        m_nState = StartWait(kState_Collect);
         BeginCollect();
         break;
     case kState_Collect:
-        if (Waited(CollectWait()) && waits.congrats > 0)
-            m_nState = kState_CongratsEnter;
-        else if (Waited(CollectWait()))
-            EndPicking();
+        if (Waited(CollectWait()))
+            EndCollect();
         break;
-    case kState_CongratsEnter: StartWait(kState_Congrats); break;
+    case kState_CongratsEnter: m_nState = StartWait(kState_Congrats); break;
     case kState_Congrats:
         if (Waited(waits.congrats))
             EndPicking();
@@ -222,10 +215,8 @@ CBonusNode& CPickBonus::Actor(SBoardItem& item) const {
 void CPickBonus::HideLayers(SBoardItem& item, eLeaves moment) {
     const auto hideIfDue = [&](CBonusNode& node, const SItemLayer& layer) {
         const bool stillPlaying = moment == eLeaves::kWhenPicked && &node == &Actor(item);
-        if (layer.leaves <= moment && !stillPlaying) {
-            node.Stop();
-            node.Hide();
-        }
+        if (layer.leaves <= moment && !stillPlaying)
+            node.PutAway();
     };
     hideIfDue(item.body, m_picks.body);
     hideIfDue(item.glow, m_picks.glow);
@@ -308,13 +299,18 @@ void CPickBonus::BeginCollect() {
 
 void CPickBonus::ShowDecoy(SBoardItem& item) {
     const SValueLabels& values = m_picks.values;
-    if (values.decoyHidesItem) {
-        item.body.Stop();
-        item.body.Hide();
-    }
+    if (values.decoyHidesItem)
+        item.body.PutAway();
     CBonusNode& label = ValueLabel(item);
     label.SetScale(values.decoyScale.value_or(values.scale).On(*item.place));
     label.ShowAt(item.place->ValueAt());
+}
+
+void CPickBonus::EndCollect() {
+    if (m_picks.waits.congrats > 0)
+        m_nState = kState_CongratsEnter;
+    else
+        EndPicking();
 }
 
 void CPickBonus::EndPicking() {

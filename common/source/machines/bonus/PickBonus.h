@@ -86,8 +86,8 @@ private:
         kState_Congrats,
     };
 
-    void StartWait(eState state);
     void BeginChoosing();
+    void EndCollect();
     void TakePick(SBoardItem& item);
     void Pulse(SBoardItem& item);
     const SItemLayer* RevealLayer(const SBoardItem& item) const;

@@ -51,7 +51,6 @@ private:
     void Play(float dt) override;
     void OnTouch() override;
 
-    void StartWait(eState state);
     void StartRound();
     bool HaveAllAppeared() const;
     void PulsePrompt();

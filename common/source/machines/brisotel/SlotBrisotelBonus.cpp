@@ -67,7 +67,7 @@ constexpr SBonusInfo g_sBZ_Bonus = {
 };
 
 int CSlotBrisotelBonus::Settle() {
-    const int rounds = kFewestRounds + DrawBelow(kMostRounds - kFewestRounds + 1);
+    const int rounds = DrawBetween(kFewestRounds, kMostRounds);
     const int total = DrawBonusAward(eAwardRounds::kTwo);
     m_values = DealRounds(total, rounds);
     return total;
@@ -89,11 +89,6 @@ void CSlotBrisotelBonus::BeginPlay() {
     m_tallyHeading = AddHiddenArt(kTallyHeading);
 }
 
-void CSlotBrisotelBonus::StartWait(eState state) {
-    m_nState = state;
-    ResetTimer();
-}
-
 void CSlotBrisotelBonus::Play(float) {
     switch (m_nState) {
     case kState_StartRoundEnter:
@@ -106,7 +101,7 @@ void CSlotBrisotelBonus::Play(float) {
         break;
     case kState_ChooseEnter:
         PulsePrompt();
-        StartWait(kState_Choose);
+        m_nState = StartWait(kState_Choose);
         break;
     case kState_Choose:
         if (Waited(kChooseWait))
@@ -135,7 +130,7 @@ void CSlotBrisotelBonus::Play(float) {
         if (m_prize.IsActionDone())
             m_nState = kState_CollectEnter;
         break;
-    case kState_CollectEnter: StartWait(kState_Collect); break;
+    case kState_CollectEnter: m_nState = StartWait(kState_Collect); break;
     case kState_Collect:
         if (Waited(kCollectWait))
             EndRound();

@@ -255,8 +255,7 @@ void CSlotCrestomirBonus::UpdateIdleEmcee(float dt) {
 }
 
 void CSlotCrestomirBonus::StartEmceeAnim(eEmcee animation) {
-    Emcee().Stop();
-    Emcee().Hide();
+    Emcee().PutAway();
     m_currentEmcee = animation;
     Emcee().Show();
     Emcee().Play();

@@ -18,27 +18,8 @@ constexpr SWheelPrize kBlanks[] = {
 };
 static_assert(std::size(kPrizes) + std::size(kBlanks) == kWheelSegments);
 
-constexpr int kSubSteps = 32;
-constexpr float kSegmentDegrees = 360.0f / kWheelSegments;
-constexpr int kWindUpTicks = 3;
-constexpr int kFullSpeed = 10;
-constexpr int kSlowDistance = 7;
-constexpr int kCrawlDistance = 3;
-constexpr float kCockedPointer = 35;
-
-enum eLap { kLap_Start, kLap_Fast, kLap_Easing, kLap_Last };
-
 int MultiplierFor(int bonusSymbols) {
     return bonusSymbols - kFewestWheelSymbols + 1;
-}
-
-int EasingSpeed(int segment) {
-    return segment >= 15 ? 6 : segment >= 10 ? 8 : kFullSpeed;
-}
-
-// Within kSlowDistance segments of the target.
-int ClosingSpeed(int distance) {
-    return distance <= kCrawlDistance ? distance : distance <= 5 ? 4 : 5;
 }
 
 } // namespace
@@ -62,58 +43,4 @@ std::array<int, kWheelSegments> WheelFace(int bonusSymbols) {
     std::ranges::for_each(kPrizes, paint);
     std::ranges::for_each(kBlanks, paint);
     return face;
-}
-
-CPrizeWheel::eTick CPrizeWheel::Tick() {
-    if (m_lap == kLap_Start)
-        return WindUp();
-    if (m_lap > kLap_Last || (m_lap == kLap_Last && m_segment == m_target))
-        return kTick_Stopped;
-
-    eTick tick = kTick_Turned;
-    if (m_lap == kLap_Last)
-        tick = SlowDown();
-    else
-        m_speed = m_lap == kLap_Fast ? kFullSpeed : EasingSpeed(m_segment);
-    Advance();
-    return tick;
-}
-
-CPrizeWheel::eTick CPrizeWheel::WindUp() {
-    if (++m_startPhase < kWindUpTicks)
-        return kTick_WindingUp;
-    m_lap = kLap_Fast;
-    return kTick_Started;
-}
-
-// A zone is reported on its second tick. Where both begin together, the crawl is what is heard.
-CPrizeWheel::eTick CPrizeWheel::SlowDown() {
-    const eTick tick = m_crawlTicks == 1 ? kTick_Crawling : m_slowTicks == 1 ? kTick_Slowed : kTick_Turned;
-    const int distance = m_target - m_segment;
-    if (distance <= kSlowDistance) {
-        m_speed = ClosingSpeed(distance);
-        ++m_slowTicks;
-    }
-    if (distance <= kCrawlDistance)
-        ++m_crawlTicks;
-    return tick;
-}
-
-void CPrizeWheel::Advance() {
-    m_subStep += m_speed;
-    if (m_subStep <= kSubSteps)
-        return;
-    m_subStep -= kSubSteps;
-    if (++m_segment > kWheelSegments) {
-        m_segment = 1;
-        ++m_lap;
-    }
-}
-
-float CPrizeWheel::Rotation() const {
-    return (m_segment - 1) * kSegmentDegrees + m_subStep * kSegmentDegrees / kSubSteps;
-}
-
-float CPrizeWheel::PointerRotation() const {
-    return m_startPhase == 0 ? kCockedPointer : -m_subStep;
 }

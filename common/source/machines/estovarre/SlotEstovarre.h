@@ -39,7 +39,7 @@ private:
     void SwitchSlowSound(const char* sound);
 
     eState m_nState = kState_SpinButtonEnter;
-    CPrizeWheel m_motion;
+    CWheelMotion m_motion;
     const char* m_slowSound = nullptr;
     CBonusNode m_wheel;
     CBonusNode m_pointer;

@@ -21,7 +21,6 @@ constexpr SBonusArt kPointer = {.file = "ev_bonus_pointer.png", .at = {512, 0}, 
 constexpr SBonusArt kLogo = {.file = "ev_bonus_logo.png", .at = {442, 314}, .anchor = kTopLeft, .z = kZHub};
 constexpr SBonusArt kSpinButton = {.at = {823, 641}, .anchor = kTopLeft, .z = kZWheel};
 
-constexpr float kTickSeconds = 1.0f / 30;
 constexpr float kCollectWait = 1;
 
 int BonusSymbols() {
@@ -54,7 +53,7 @@ bool CSlotEstovarreBonus::init() {
 
 int CSlotEstovarreBonus::Settle() {
     const SWheelPrize prize = FindWheelPrize(DrawBonusAward(), BonusSymbols());
-    m_motion = CPrizeWheel(prize.target);
+    m_motion = CWheelMotion(prize.target);
     JovDebugLogInfo("Bonus Award is: %d\n", prize.award);
     return prize.award;
 }
@@ -85,15 +84,11 @@ void CSlotEstovarreBonus::Play(float) {
         if (!m_spinButton)
             SpinButtonCallback();
         break;
-    case kState_AnimWaitEnter:
-        ResetTimer();
-        m_nState = kState_AnimWait;
-        break;
+    case kState_AnimWaitEnter: m_nState = StartWait(kState_AnimWait); break;
     case kState_AnimWait: UpdateWheel(); break;
     case kState_CollectEnter:
-        ResetTimer();
         PlaySound(Info().sounds.collect);
-        m_nState = kState_Collect;
+        m_nState = StartWait(kState_Collect);
         break;
     case kState_Collect:
         if (Waited(kCollectWait)) {
@@ -112,14 +107,14 @@ void CSlotEstovarreBonus::SpinButtonCallback() {
 }
 
 void CSlotEstovarreBonus::UpdateWheel() {
-    if (Timer() >= kTickSeconds) {
+    if (Timer() >= CWheelMotion::kTickSeconds) {
         switch (m_motion.Tick()) {
-        case CPrizeWheel::kTick_WindingUp: return;
-        case CPrizeWheel::kTick_Started: PlaySound(kSpinSound); return;
-        case CPrizeWheel::kTick_Turned: break;
-        case CPrizeWheel::kTick_Slowed: SwitchSlowSound(kSlowSound); break;
-        case CPrizeWheel::kTick_Crawling: SwitchSlowSound(kCrawlSound); break;
-        case CPrizeWheel::kTick_Stopped:
+        case eWheelTick::None: return;
+        case eWheelTick::Started: PlaySound(kSpinSound); return;
+        case eWheelTick::Turned: break;
+        case eWheelTick::Slowing: SwitchSlowSound(kSlowSound); break;
+        case eWheelTick::Crawling: SwitchSlowSound(kCrawlSound); break;
+        case eWheelTick::Stopped:
             SwitchSlowSound(nullptr);
             m_nState = kState_CollectEnter;
             return;
@@ -131,7 +126,7 @@ void CSlotEstovarreBonus::UpdateWheel() {
 
 void CSlotEstovarreBonus::DrawWheel() {
     m_wheel.SetRotation(m_motion.Rotation());
-    m_pointer.SetRotation(m_motion.PointerRotation());
+    m_pointer.SetRotation(m_motion.HasTicked() ? m_motion.PointerRotation() : CWheelMotion::kCockedPointer);
 }
 
 void CSlotEstovarreBonus::SwitchSlowSound(const char* sound) {

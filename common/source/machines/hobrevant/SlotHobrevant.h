@@ -47,7 +47,6 @@ private:
     void Play(float dt) override;
     void OnTouch() override;
 
-    void StartWait(eState state);
     void TakePick(SOrb& orb);
     void UpdateAnims();
     void UpdateExtraOrbUnlockAnims();

@@ -81,7 +81,7 @@ int CSlotHobrevantBonus::Settle() {
 
 void CSlotHobrevantBonus::BuildStage() {
     const std::string background = JovFormat("hb_bonus_background_%d.png", DrawBelow(kBackgrounds) + 1);
-    Keep(AddArt({.file = background.c_str(), .at = {0, 0}, .anchor = kTopLeft, .z = 0}));
+    AddBackground(background.c_str());
 
     for (int index = 0; index < kOrbs; ++index) {
         SOrb& orb = m_orbs[index];
@@ -106,19 +106,14 @@ void CSlotHobrevantBonus::BeginPlay() {
     Prompt().Show();
 }
 
-void CSlotHobrevantBonus::StartWait(eState state) {
-    m_nState = state;
-    ResetTimer();
-}
-
 void CSlotHobrevantBonus::Play(float) {
     switch (m_nState) {
-    case kState_ChooseEnter: StartWait(kState_Choose); break;
+    case kState_ChooseEnter: m_nState = StartWait(kState_Choose); break;
     case kState_Choose:
         if (Waited(kChooseWait))
             m_nState = kState_PickEnter;
         break;
-    case kState_PickEnter: StartWait(kState_Pick); break;
+    case kState_PickEnter: m_nState = StartWait(kState_Pick); break;
     case kState_Pick:
         if (Waited(kPromptWait) && PicksRemain())
             Prompt().Show();
@@ -133,7 +128,7 @@ void CSlotHobrevantBonus::Play(float) {
         PlaySound(Info().sounds.collect);
         Prompt().Hide();
         ShowDecoys();
-        StartWait(kState_Collect);
+        m_nState = StartWait(kState_Collect);
         break;
     case kState_Collect:
         UpdateExtraOrbUnlockAnims();

@@ -133,16 +133,14 @@ void CSlotLorantheBonus::BeginPlay() {
 void CSlotLorantheBonus::UpdateBoard() {
     if (!m_splash.IsVisible() || !m_splash.HasPlayed())
         return;
-    m_splash.Stop();
-    m_splash.Hide();
+    m_splash.PutAway();
     m_cauldron.Show();
     m_cauldron.Loop();
 }
 
 CBonusNode CSlotLorantheBonus::Uncover(const SPick& pick) {
     const SJar& jar = kJars[pick.item];
-    m_jars[pick.item].Stop();
-    m_jars[pick.item].Hide();
+    m_jars[pick.item].PutAway();
     const std::string file = JovFormat("ln_bonus_jar%d_%s.plist", jar.style, kCreatures[pick.runner].name);
     return AddArt({.file = file.c_str(), .at = jar.revealAt, .anchor = kTopLeft, .scale = kJarScale, .z = kZCreature});
 }
@@ -168,8 +166,7 @@ void CSlotLorantheBonus::ShowMark(SPick& pick, int mark) {
 void CSlotLorantheBonus::Splash() {
     if (m_splash.IsVisible())
         return;
-    m_cauldron.Stop();
-    m_cauldron.Hide();
+    m_cauldron.PutAway();
     m_splash.Show();
     m_splash.Play();
 }

@@ -53,7 +53,6 @@ private:
     void Play(float dt) override;
     void OnTouch() override;
 
-    void StartWait(eState state);
     void Dig(SDigSite& site);
     void ShowFind();
     void PutFindAway();

@@ -121,19 +121,14 @@ void CSlotMarrowbyBonus::BeginPlay() {
     m_bigCross = AddHiddenArt({.file = kCrossPicture, .at = kFindAt, .z = kZFind});
 }
 
-void CSlotMarrowbyBonus::StartWait(eState state) {
-    m_nState = state;
-    ResetTimer();
-}
-
 void CSlotMarrowbyBonus::Play(float) {
     switch (m_nState) {
-    case kState_ChooseEnter: StartWait(kState_Choose); break;
+    case kState_ChooseEnter: m_nState = StartWait(kState_Choose); break;
     case kState_Choose:
         if (Waited(kChooseWait))
             m_nState = kState_PickEnter;
         break;
-    case kState_PickEnter: StartWait(kState_Pick); break;
+    case kState_PickEnter: m_nState = StartWait(kState_Pick); break;
     case kState_Pick:
         if (Waited(kPromptWait))
             Prompt().Show();
@@ -148,13 +143,13 @@ void CSlotMarrowbyBonus::Play(float) {
         break;
     case kState_AnimWaitEnter:
         ShowFind();
-        StartWait(kState_AnimWait);
+        m_nState = StartWait(kState_AnimWait);
         break;
     case kState_AnimWait:
         if (Waited(kFindDisplay))
             PutFindAway();
         break;
-    case kState_CollectEnter: StartWait(kState_Collect); break;
+    case kState_CollectEnter: m_nState = StartWait(kState_Collect); break;
     case kState_Collect:
         if (Waited(kCollectWait))
             EndPlay();

@@ -92,10 +92,8 @@ void CSlotMoldravinBonus::Charge(int stage) {
 }
 
 void CSlotMoldravinBonus::CutPower() {
-    for (SBoardItem& button : Items()) {
-        button.reveal.Stop();
-        button.reveal.Hide();
-    }
+    for (SBoardItem& button : Items())
+        button.reveal.PutAway();
 }
 
 float CSlotMoldravinBonus::CollectWait() const {
@@ -103,7 +101,6 @@ float CSlotMoldravinBonus::CollectWait() const {
 }
 
 void CSlotMoldravinBonus::EndPicking() {
-    m_faceAnim.Stop();
-    m_faceAnim.Hide();
+    m_faceAnim.PutAway();
     CPickBonus::EndPicking();
 }

@@ -151,17 +151,13 @@ void CSlotOltrameshBonus::Play(float dt) {
     case kState_ShowAwardEnter:
         StopSound(kSpinSound);
         ++m_nSpinsDone;
-        ResetTimer();
-        m_nState = kState_ShowAward;
+        m_nState = StartWait(kState_ShowAward);
         break;
     case kState_ShowAward:
         if (Waited(kShowAwardWait))
             m_nState = m_nSpinsDone < kDiscSpins ? kState_IdleEnter : kState_CollectEnter;
         break;
-    case kState_CollectEnter:
-        ResetTimer();
-        m_nState = kState_Collect;
-        break;
+    case kState_CollectEnter: m_nState = StartWait(kState_Collect); break;
     case kState_Collect:
         if (Waited(kCollectWait))
             EndPlay();

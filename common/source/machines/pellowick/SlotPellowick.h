@@ -42,7 +42,6 @@ private:
     void Play(float dt) override;
     void OnTouch() override;
 
-    void StartWait(eState state);
     void AwaitPick(float dt);
     void StopReel();
     void RevealPick(float dt);

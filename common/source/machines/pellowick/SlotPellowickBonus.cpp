@@ -84,7 +84,7 @@ void CSlotPellowickBonus::OnStateBonusEnter() {
 
 void CSlotPellowickBonus::Play(float dt) {
     switch (m_nState) {
-    case kState_ChooseEnter: StartWait(kState_Choose); break;
+    case kState_ChooseEnter: m_nState = StartWait(kState_Choose); break;
     case kState_Choose:
         if (Waited(kChooseWait)) {
             for (SReel& reel : m_reels)
@@ -92,11 +92,11 @@ void CSlotPellowickBonus::Play(float dt) {
             m_nState = kState_PickEnter;
         }
         break;
-    case kState_PickEnter: StartWait(kState_Pick); break;
+    case kState_PickEnter: m_nState = StartWait(kState_Pick); break;
     case kState_Pick: AwaitPick(dt); break;
     case kState_AnimWaitEnter: StopReel(); break;
     case kState_BonusRevealPick: RevealPick(dt); break;
-    case kState_CollectEnter: StartWait(kState_Collect); break;
+    case kState_CollectEnter: m_nState = StartWait(kState_Collect); break;
     case kState_Collect:
         if (Waited(kCollectWait))
             EndPlay();
@@ -113,11 +113,6 @@ void CSlotPellowickBonus::OnTouch() {
     }
 }
 
-void CSlotPellowickBonus::StartWait(eState state) {
-    ResetTimer();
-    m_nState = state;
-}
-
 void CSlotPellowickBonus::AwaitPick(float dt) {
     UpdateAnims(dt);
     if (m_nPicksMade < kBarReels) {
@@ -132,8 +127,7 @@ void CSlotPellowickBonus::StopReel() {
     SReel& reel = m_reels[m_nSelected];
     Prompt().Hide();
     reel.stopped = true;
-    reel.spin.Stop();
-    reel.spin.Hide();
+    reel.spin.PutAway();
     PlaySound(Info().sounds.pick);
     m_nState = kState_BonusRevealPick;
 }

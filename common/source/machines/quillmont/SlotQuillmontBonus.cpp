@@ -104,8 +104,7 @@ void CSlotQuillmontBonus::StartItems() {
 }
 
 CBonusNode CSlotQuillmontBonus::Uncover(const SPick& pick) {
-    m_sparkles[pick.item].Stop();
-    m_sparkles[pick.item].Hide();
+    m_sparkles[pick.item].PutAway();
     CBonusNode reveal = AddArt({.file = kPortraitArt[pick.runner].reveal,
                                 .at = kSills[pick.item] + SSpot{0, 10},
                                 .anchor = kBottomCentre,

@@ -52,5 +52,5 @@ constexpr SBonusInfo g_sTJ_Bonus = {
 int CSlotTovinderBonus::DrawPickCount() {
     const int most = kPicks.rules.maxPicks;
     const int least = std::min(g_nBonusWinCount + 1, most);
-    return least + DrawBelow(most - least + 1);
+    return DrawBetween(least, most);
 }

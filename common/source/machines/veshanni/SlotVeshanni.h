@@ -49,7 +49,6 @@ private:
     void Play(float dt) override;
     void OnTouch() override;
 
-    void StartWait(eState state);
     void ShowRoom();
     void BuildRound();
     void TakePick(SItem& item);

@@ -58,7 +58,7 @@ constexpr SBonusInfo g_sVH_Bonus = {
 };
 
 int CSlotVeshanniBonus::Settle() {
-    const int picks = kRules.minPicks + DrawBelow(kRules.maxPicks - kRules.minPicks + 1);
+    const int picks = DrawBetween(kRules.minPicks, kRules.maxPicks);
     const int total = DrawBonusAward();
     m_plan = PlanPicks(kRules, kAllItems, picks, total);
     return total;
@@ -70,7 +70,7 @@ void CSlotVeshanniBonus::BuildStage() {
 
 void CSlotVeshanniBonus::ShowRoom() {
     m_room.Remove();
-    m_room = Keep(AddArt({.file = kRounds[m_nRound].background, .at = {0, 0}, .anchor = kTopLeft, .z = 0}));
+    m_room = AddBackground(kRounds[m_nRound].background);
 }
 
 void CSlotVeshanniBonus::BuildRound() {
@@ -93,21 +93,16 @@ void CSlotVeshanniBonus::BuildRound() {
     }
 }
 
-void CSlotVeshanniBonus::StartWait(eState state) {
-    m_nState = state;
-    ResetTimer();
-}
-
 void CSlotVeshanniBonus::Play(float) {
     switch (m_nState) {
-    case kState_StartRoundEnter: StartWait(kState_StartRound); break;
+    case kState_StartRoundEnter: m_nState = StartWait(kState_StartRound); break;
     case kState_StartRound:
         if (m_nRound == 0 || Waited(kNextRoundWait)) {
             BuildRound();
             m_nState = kState_ChooseEnter;
         }
         break;
-    case kState_ChooseEnter: StartWait(kState_Choose); break;
+    case kState_ChooseEnter: m_nState = StartWait(kState_Choose); break;
     case kState_Choose:
         if (Waited(kChooseWait)) {
             for (SItem& item : m_items)
@@ -115,7 +110,7 @@ void CSlotVeshanniBonus::Play(float) {
             m_nState = kState_PickEnter;
         }
         break;
-    case kState_PickEnter: StartWait(kState_Pick); break;
+    case kState_PickEnter: m_nState = StartWait(kState_Pick); break;
     case kState_Pick:
         if (Waited(kPromptWait))
             Prompt().Show();
@@ -128,7 +123,7 @@ void CSlotVeshanniBonus::Play(float) {
     case kState_AnimWait: UpdateAnims(); break;
     case kState_CollectEnter:
         ShowDecoys();
-        StartWait(kState_Collect);
+        m_nState = StartWait(kState_Collect);
         break;
     case kState_Collect:
         if (Waited(kCollectWait))

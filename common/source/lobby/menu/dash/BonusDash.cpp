@@ -92,9 +92,10 @@ void CBonusDash::UpdateNextSpinTime(float dt) {
         m_nextSpinTimer = 0;
         const int wait = GetSecondsToDailySpin(GetTimeInSeconds());
         m_spinReady = wait == 0;
+        const SClockFace left(wait);
         char text[32] = "";
         if (!m_spinReady)
-            std::snprintf(text, sizeof text, "Bonus in %d:%02d:%02d", wait / 3600, wait % 3600 / 60, wait % 60);
+            std::snprintf(text, sizeof text, "Bonus in %d:%02d:%02d", left.hours, left.minutes, left.seconds);
         SetText(m_nextSpinLabel, text);
     }
     ::SetEnabled(m_wheelButton, m_spinReady && m_enabled);

@@ -2,7 +2,7 @@
 // days and the coin bonus. In a games menu it has no nodes, but still keeps the wheel's time.
 #pragma once
 
-#include "lobby/menu/DailyRules.h"
+#include "lobby/DailyRules.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Menu.h"
 

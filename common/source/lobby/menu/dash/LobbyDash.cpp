@@ -1,10 +1,8 @@
 #include "lobby/menu/dash/LobbyDash.h"
 
 #include "framework/core/JovLib.h"
-#include "framework/core/JovString.h"
 #include "lobby/menu/dash/BonusDash.h"
 #include "shell/Popup.h"
-#include "shell/Sheets.h"
 #include "state/Globals.h"
 
 namespace {
@@ -24,8 +22,8 @@ constexpr int kSaleBadgeZ = 6;
 constexpr int kTickerZ = 2006;
 
 constexpr int kTickerY = 660;
-constexpr float kFullBarWidth = 239; // the middle piece is one pixel wide
-constexpr float kCappedPercent = 99;
+constexpr float kFullBarWidth = 239;
+constexpr int kPercentY = 32;
 
 const char* GetTickerText() {
     switch (g_eSaleType) {
@@ -50,7 +48,7 @@ engine::Node* AddBackground(engine::Node& parent) {
 bool CLobbyDash::CreateUIDash(engine::Node& screen, const SDashButtons& buttons, CBonusDash& foot) {
     AddRoot(screen, kDoorViewZ);
     const bool complete =
-        AddExperienceBar() && AddBackground(*m_root) && AddSaleSigns() && foot.AddFreePlayBurst(screen) &&
+        m_gauge.AddBar(*m_root, kFieldZ) && AddBackground(*m_root) && AddSaleSigns() && foot.AddFreePlayBurst(screen) &&
         AddBars("ui_main_menu_dash_bottom.png", 580) && foot.AddNextSpinLabel(screen) && AddButtons(buttons) &&
         foot.AddButtons(*m_root, *m_menu, buttons) && AddArrows(buttons) && AddLabels() && foot.AddCoinBonus(*m_root);
     SetVisible(m_leftArrow, false);
@@ -62,7 +60,7 @@ bool CLobbyDash::CreateUIDash(engine::Node& screen, const SDashButtons& buttons,
 bool CLobbyDash::CreateGameMenuDash(engine::Node& screen, const SDashButtons& buttons) {
     AddRoot(screen, kGamesMenuZ);
     const bool complete =
-        AddExperienceBar() && (m_background = AddBackground(screen)) && AddSaleSigns() &&
+        m_gauge.AddBar(*m_root, kFieldZ) && (m_background = AddBackground(screen)) && AddSaleSigns() &&
         AddBars("ui_generic_dash_bottom.png", 694) && AddButtons(buttons) &&
         AddButton(m_menu, AppButtonArtWithDisabled("window_back"), {kDesignCentreX, 705, kTopCentre}, buttons.back) &&
         AddArrows(buttons) && AddLabels();
@@ -123,14 +121,6 @@ void CLobbyDash::AddRoot(engine::Node& screen, int z) {
     screen.addChild(m_root, z);
 }
 
-bool CLobbyDash::AddExperienceBar() {
-    const auto addPiece = [&](engine::Node*& piece, const char* art, int x) {
-        return piece = AddHidden(m_root, CJovSprite::create(AppImage(art)), {x, 5, kTopLeft, 1, kFieldZ});
-    };
-    return addPiece(m_barLeft, "ui_xp_bar_left.png", 756) && addPiece(m_barMiddle, "ui_xp_bar_mid.png", 764) &&
-           addPiece(m_barRight, "ui_xp_bar_right.png", 1002);
-}
-
 bool CLobbyDash::AddSaleSigns() {
     auto* label = CJovShadowLabelBMFont::create("", AppFont("calibri_bold_white_36.fnt").c_str());
     if (!AddNode(m_root, label, {.x = kDesignCentreX, .y = kTickerY, .z = kTickerZ}))
@@ -171,15 +161,7 @@ bool CLobbyDash::AddArrows(const SDashButtons& buttons) {
 bool CLobbyDash::AddLabels() {
     m_creditsLabel = AddLabel(m_root, "00", AppFont("hatten_white_36.fnt"), {254, 32, kMiddleRight, 1, kFieldZ},
                               engine::Alignment::Right);
-    if (!m_creditsLabel)
-        return false;
-    m_levelLabel = AddLabel(m_root, "Level 1", AppFont("impact_22_white_stroke_black.fnt"),
-                            {766, 32, kMiddleLeft, 1, kFieldZ}, engine::Alignment::Left);
-    if (!m_levelLabel)
-        return false;
-    m_experienceLabel =
-        AddLabel(m_root, "00", AppFont("hatten_40_white_stroke_black.fnt"), {.x = 936, .y = 32, .z = kFieldZ});
-    return m_experienceLabel != nullptr;
+    return m_creditsLabel && m_gauge.AddLabels(*m_root, kPercentY, kFieldZ);
 }
 
 void CLobbyDash::ShowPlayer() {
@@ -189,18 +171,18 @@ void CLobbyDash::ShowPlayer() {
 }
 
 void CLobbyDash::UpdateLevel() {
-    SetText(m_levelLabel, JovFormat("Level %d", GetLevel()));
+    m_gauge.ShowLevel(GetLevel());
 }
 
 void CLobbyDash::UpdateExperience() {
     const float percent = g_bReachedMaxLevel ? 100 : CalculateExperienceBarPercent(GetExperience());
-    SetText(m_experienceLabel, JovFormat("%.2f%%", percent));
+    m_gauge.ShowPercent(percent);
     if (percent <= 0)
         return;
 
-    SetVisible(m_barLeft, true);
-    SetVisible(m_barMiddle, true);
-    SetVisible(m_barRight, percent >= kCappedPercent);
-    if (m_barMiddle)
-        m_barMiddle->setScaleX(FittedScale(percent / 100 * kFullBarWidth).x);
+    SetVisible(m_gauge.leftCap, true);
+    SetVisible(m_gauge.middle, true);
+    SetVisible(m_gauge.rightCap, percent >= SExperienceGauge::kCappedPercent);
+    if (m_gauge.middle)
+        m_gauge.middle->setScaleX(FittedScale(percent / 100 * kFullBarWidth).x);
 }

@@ -4,6 +4,7 @@
 
 #include "framework/widgets/JovMenu.h"
 #include "framework/widgets/JovTickerTape.h"
+#include "shell/ExperienceGauge.h"
 #include "shell/SaleClock.h"
 
 #include <cstdint>
@@ -51,7 +52,6 @@ public:
 
 private:
     void AddRoot(engine::Node& screen, int z);
-    bool AddExperienceBar();
     bool AddSaleSigns();
     bool AddBars(const char* bottomArt, int bottomY);
     bool AddButtons(const SDashButtons& buttons);
@@ -68,12 +68,8 @@ private:
     engine::MenuItem* m_leftArrow = nullptr;
     engine::MenuItem* m_rightArrow = nullptr;
 
-    engine::Node* m_barLeft = nullptr;
-    engine::Node* m_barMiddle = nullptr;
-    engine::Node* m_barRight = nullptr;
+    SExperienceGauge m_gauge;
     engine::Label* m_creditsLabel = nullptr;
-    engine::Label* m_levelLabel = nullptr;
-    engine::Label* m_experienceLabel = nullptr;
     std::uint64_t m_creditsShown = 0;
 
     CSaleClock m_saleClock;

@@ -2,19 +2,19 @@
 
 #include "framework/core/JovDevice.h"
 #include "framework/core/JovRandom.h"
+#include "framework/core/JovTime.h"
 #include "services/SelfPromo.h"
 #include "state/OfferState.h"
 #include "state/PlayerState.h"
 
 namespace {
 
-constexpr std::uint64_t kHour = 3600;
-constexpr std::uint64_t kShareInterval = 72 * kHour;
-constexpr std::uint64_t kRateInterval = 24 * kHour;
-constexpr std::uint64_t kStoreInterval = 12 * kHour;
-constexpr std::uint64_t kSelfPromoInterval = kHour;
-constexpr std::uint64_t kFirstTimeSaleInterval = 4 * kHour;
-constexpr std::uint64_t kPostponement = 2 * kHour;
+constexpr std::uint64_t kShareInterval = 72 * kSecondsPerHour;
+constexpr std::uint64_t kRateInterval = 24 * kSecondsPerHour;
+constexpr std::uint64_t kStoreInterval = 12 * kSecondsPerHour;
+constexpr std::uint64_t kSelfPromoInterval = kSecondsPerHour;
+constexpr std::uint64_t kFirstTimeSaleInterval = 4 * kSecondsPerHour;
+constexpr std::uint64_t kPostponement = 2 * kSecondsPerHour;
 constexpr std::uint64_t kLowBalance = 1999;
 
 // Without the time service the clock starts at 0, and a postponed time wraps; the difference is still right.

@@ -1,13 +1,9 @@
 #include "lobby/menu/popups/RewardPopup.h"
 
-#include "shell/TextColours.h"
 #include "state/Globals.h"
 
 namespace {
 
-constexpr SPopupStyle kStyle{
-    .shadeOpacity = 176, .shadeZ = 5001, .windowZ = 5002, .labelZ = 5003, .menuZ = 5004, .rootZ = 3000};
-constexpr SPlace kButtonPlace{kDesignCentreX, 520};
 constexpr int kNumSteps = 20;
 constexpr float kStepSeconds = 0.06f;
 
@@ -33,32 +29,19 @@ eRewardKind ChooseReward(eRewardKind asked) {
 
 void CRewardPopup::CreateRewardPopup(engine::Node& screen, eRewardKind kind, CPopup::Callback collect,
                                      CPopup::Callback exit) {
-    m_popup.Open(&screen, kStyle);
-    m_popup.AddWindow(AppImage("ui_generic_window_big.png"), {kDesignCentreX, 386});
-    SetColor(m_popup.AddLabel(GetTitle(kind), "hatten_white_72.fnt", {kDesignCentreX, 240}), kTextYellow);
-    m_message = m_popup.AddLabel("YOU EARNED A COIN BONUS OF", "hatten_white_48.fnt", {kDesignCentreX, 340});
-    m_amount = m_popup.AddLabel("", "hatten_white_48.fnt", {kDesignCentreX, 420});
+    m_window.Open(screen, GetTitle(kind), "YOU EARNED A COIN BONUS OF", std::move(collect), std::move(exit));
     ShowAmount();
-
-    SButtonArt exitArt = AppButtonArt("exit");
-    exitArt.disabled = exitArt.down;
-    m_exitButton = m_popup.AddButton(exitArt, kButtonPlace, std::move(exit));
-    SetEnabled(m_exitButton, false);
-    SetVisible(m_exitButton, false);
-    m_collectButton = m_popup.AddButton(AppButtonArtWithDisabled("collect"), kButtonPlace, std::move(collect));
 
     m_timer = 0;
     m_countUp.SetStep(g_nLoyaltyCoinBonus / kNumSteps);
 }
 
 void CRewardPopup::DestroyRewardPopup() {
-    m_popup.Close();
-    *this = {};
+    m_window.Close();
 }
 
 void CRewardPopup::StartTransfer() {
-    SetText(m_message, "TRANSFERRING COIN BONUS");
-    SetEnabled(m_collectButton, false);
+    m_window.ShowTransferring("TRANSFERRING COIN BONUS");
 }
 
 bool CRewardPopup::UpdateTransfer(float dt) {
@@ -69,20 +52,11 @@ bool CRewardPopup::UpdateTransfer(float dt) {
     if (g_nLoyaltyCoinBonus > 0)
         ShowAmount();
     else
-        ShowTransferred();
+        m_window.ShowTransferred("COIN BONUS TRANSFERRED");
     return true;
 }
 
 void CRewardPopup::ShowAmount() {
     char text[kCreditsTextSize];
-    SetText(m_amount, FormatCreditsString(g_nLoyaltyCoinBonus, text, false, true));
-}
-
-void CRewardPopup::ShowTransferred() {
-    SetVisible(m_collectButton, false);
-    SetVisible(m_exitButton, true);
-    SetEnabled(m_exitButton, true);
-    SetPosition(m_message, kDesignCentreX, 380);
-    SetText(m_message, "COIN BONUS TRANSFERRED");
-    SetVisible(m_amount, false);
+    m_window.ShowAmount(FormatCreditsString(g_nLoyaltyCoinBonus, text, false, true));
 }

@@ -1,8 +1,8 @@
 // The window that announces the bonus in g_nLoyaltyCoinBonus and counts it into the balance.
 #pragma once
 
+#include "lobby/RewardWindow.h"
 #include "shell/CountUp.h"
-#include "shell/Popup.h"
 
 enum eRewardKind : int {
     kReward_Silent = 0,
@@ -19,7 +19,7 @@ class CRewardPopup {
 public:
     void CreateRewardPopup(engine::Node& screen, eRewardKind kind, CPopup::Callback collect, CPopup::Callback exit);
     void DestroyRewardPopup();
-    bool IsShown() const { return m_popup.IsOpen(); }
+    bool IsShown() const { return m_window.IsOpen(); }
 
     void StartTransfer();
     // Answers whether the balance has changed.
@@ -27,13 +27,8 @@ public:
 
 private:
     void ShowAmount();
-    void ShowTransferred();
 
-    CPopup m_popup;
-    engine::Label* m_message = nullptr;
-    engine::Label* m_amount = nullptr;
-    engine::MenuItem* m_exitButton = nullptr;
-    engine::MenuItem* m_collectButton = nullptr;
+    CRewardWindow m_window;
     CCountUp m_countUp;
     float m_timer = 0;
 };

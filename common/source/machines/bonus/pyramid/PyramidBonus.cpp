@@ -57,7 +57,7 @@ void CPyramidBonus::Play(float) {
         break;
     case kState_ChooseEnter:
         Prompt().Show();
-        StartWait(kState_Choose);
+        m_nState = StartWait(kState_Choose);
         break;
     case kState_Choose:
         if (Waited(kChooseWait))
@@ -67,7 +67,7 @@ void CPyramidBonus::Play(float) {
     case kState_Pick: break;
     case kState_AnimWaitEnter: StartReveal(); break;
     case kState_AnimWait: UpdateReveal(); break;
-    case kState_ShowAwardEnter: StartWait(kState_ShowAward); break;
+    case kState_ShowAwardEnter: m_nState = StartWait(kState_ShowAward); break;
     case kState_ShowAward:
         if (Waited(m_pyramid.showAward))
             m_nState = kState_NextLevelEnter;
@@ -76,7 +76,7 @@ void CPyramidBonus::Play(float) {
     case kState_NextLevel: UpdateClimb(); break;
     case kState_CollectEnter:
         m_marker.ShowAt(SpotOf(m_nSelected));
-        StartWait(kState_Collect);
+        m_nState = StartWait(kState_Collect);
         break;
     case kState_Collect:
         if (Waited(kCollectWait))
@@ -94,11 +94,6 @@ void CPyramidBonus::OnTouch() {
     }
 }
 
-void CPyramidBonus::StartWait(eState state) {
-    ResetTimer();
-    m_nState = state;
-}
-
 void CPyramidBonus::StartLevel() {
     // The last level pays nothing, so its decoys take after the first.
     const int typicalAward = std::max(m_awards[m_level], m_awards.front());
@@ -110,7 +105,7 @@ void CPyramidBonus::StartLevel() {
         m_places[place].item.ShowAt(SpotOf(place));
         m_places[place].item.Loop();
     }
-    StartWait(kState_StartRound);
+    m_nState = StartWait(kState_StartRound);
 }
 
 void CPyramidBonus::StartReveal() {
@@ -130,8 +125,7 @@ void CPyramidBonus::UpdateReveal() {
         ShowValues();
     if (!m_reveal.HasPlayed())
         return;
-    m_reveal.Stop();
-    m_reveal.Hide();
+    m_reveal.PutAway();
     m_nState = IsLastLevel() ? kState_CollectEnter : kState_ShowAwardEnter;
 }
 

@@ -66,7 +66,6 @@ private:
     void Play(float dt) override;
     void OnTouch() override;
 
-    void StartWait(eState state);
     void StartLevel();
     void StartReveal();
     void UpdateReveal();

@@ -35,7 +35,7 @@ int CRaceBonus::Settle() {
 
 void CRaceBonus::Play(float) {
     switch (m_nState) {
-    case kState_ChooseEnter: StartWait(kState_Choose); break;
+    case kState_ChooseEnter: m_nState = StartWait(kState_Choose); break;
     case kState_Choose:
         if (Waited(m_race.chooseWait)) {
             StartItems();
@@ -45,7 +45,7 @@ void CRaceBonus::Play(float) {
     case kState_PickEnter:
         if (!m_race.promptOutlastsMarks)
             Prompt().Hide();
-        StartWait(kState_Pick);
+        m_nState = StartWait(kState_Pick);
         break;
     case kState_Pick:
         if (Waited(kPromptWait) && PicksRemain())
@@ -54,7 +54,7 @@ void CRaceBonus::Play(float) {
         break;
     case kState_AnimWaitEnter: TakePick(); break;
     case kState_AnimWait: UpdateAnims(); break;
-    case kState_CollectEnter: StartWait(kState_Collect); break;
+    case kState_CollectEnter: m_nState = StartWait(kState_Collect); break;
     case kState_Collect:
         if (Waited(m_race.collectWait))
             EndPlay();
@@ -72,11 +72,6 @@ void CRaceBonus::OnTouch() {
             return;
         }
     }
-}
-
-void CRaceBonus::StartWait(eState state) {
-    ResetTimer();
-    m_nState = state;
 }
 
 void CRaceBonus::TakePick() {

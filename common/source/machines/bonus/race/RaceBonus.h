@@ -74,7 +74,6 @@ private:
     void Play(float dt) final;
     void OnTouch() final;
 
-    void StartWait(eState state);
     void TakePick();
     void UpdateAnims();
     bool IsPicked(int item) const;

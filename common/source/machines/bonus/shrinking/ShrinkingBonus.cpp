@@ -15,10 +15,8 @@ constexpr float kShowWait = 2;
 constexpr float kShuffleTime = 0.4f;
 
 void PutAway(std::span<CBonusNode> nodes) {
-    for (CBonusNode& node : nodes) {
-        node.Stop();
-        node.Hide();
-    }
+    for (CBonusNode& node : nodes)
+        node.PutAway();
 }
 
 void Glide(CBonusNode& node, SSpot from, SSpot to) {
@@ -59,16 +57,11 @@ void CShrinkingBonus::BuildBoard() {
     }
 }
 
-void CShrinkingBonus::StartWait(eState state) {
-    m_nState = state;
-    ResetTimer();
-}
-
 void CShrinkingBonus::Play(float) {
     switch (m_nState) {
     case kState_StartRoundEnter:
         StartRound();
-        StartWait(kState_StartRound);
+        m_nState = StartWait(kState_StartRound);
         break;
     case kState_StartRound:
         if (Waited(kStartWait))
@@ -76,7 +69,7 @@ void CShrinkingBonus::Play(float) {
         break;
     case kState_ChooseEnter:
         BeginChoosing();
-        StartWait(kState_Choose);
+        m_nState = StartWait(kState_Choose);
         break;
     case kState_Choose:
         if (Waited(kChooseWait))
@@ -89,7 +82,7 @@ void CShrinkingBonus::Play(float) {
         m_nState = kState_AnimWait;
         break;
     case kState_AnimWait: WatchOpening(); break;
-    case kState_ShowAwardEnter: StartWait(kState_ShowAward); break;
+    case kState_ShowAwardEnter: m_nState = StartWait(kState_ShowAward); break;
     case kState_ShowAward:
         if (Waited(kShowWait))
             m_nState = kState_ShuffleInEnter;
@@ -112,7 +105,7 @@ void CShrinkingBonus::Play(float) {
         break;
     case kState_CollectEnter:
         BeginCollect();
-        StartWait(kState_Collect);
+        m_nState = StartWait(kState_Collect);
         break;
     case kState_Collect:
         if (Waited(kShowWait))

@@ -77,7 +77,6 @@ private:
     void Play(float dt) final;
     void OnTouch() final;
 
-    void StartWait(eState state);
     void StartRound();
     void OpenBoard();
     void WatchOpening();

@@ -14,7 +14,7 @@ int DrawRoundCount(int award, int most) {
     int rounds = kFewestRounds;
     if (isWorthwhile(kFewestRounds)) {
         do
-            rounds = kFewestRounds + DrawBelow(most - kFewestRounds + 1);
+            rounds = DrawBetween(kFewestRounds, most);
         while (!isWorthwhile(rounds));
     }
     return rounds;

@@ -13,7 +13,7 @@ CHostedBonus::CHostedBonus(const SBonusInfo& info, const SHostedInfo& hosted)
 
 void CHostedBonus::ShowBackground() {
     m_background.Remove();
-    m_background = Keep(AddArt({.file = Screen().background, .at = {0, 0}, .anchor = kTopLeft, .z = 0}));
+    m_background = AddBackground(Screen().background);
 }
 
 void CHostedBonus::BuildItems() {

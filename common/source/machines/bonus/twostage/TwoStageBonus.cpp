@@ -15,11 +15,6 @@ int CTwoStageBonus::Settle() {
     return plan.total;
 }
 
-void CTwoStageBonus::StartWait(eState state) {
-    m_nState = state;
-    ResetTimer();
-}
-
 void CTwoStageBonus::Play(float) {
     switch (m_nState) {
     case kState_StartRoundEnter:
@@ -33,13 +28,13 @@ void CTwoStageBonus::Play(float) {
         break;
     case kState_ChooseEnter:
         Prompt().Show();
-        StartWait(kState_Choose);
+        m_nState = StartWait(kState_Choose);
         break;
     case kState_Choose:
         if (Waited(kChooseWait))
             m_nState = kState_PickEnter;
         break;
-    case kState_PickEnter: StartWait(kState_Pick); break;
+    case kState_PickEnter: m_nState = StartWait(kState_Pick); break;
     case kState_Pick:
         if (Waited(m_promptWait) && PicksRemain())
             Prompt().Show();
@@ -54,13 +49,13 @@ void CTwoStageBonus::Play(float) {
         Prompt().Hide();
         ShowDecoys();
         BeginFarewell();
-        StartWait(kState_Collect);
+        m_nState = StartWait(kState_Collect);
         break;
     case kState_Collect:
         if (IsFarewellOver())
             EndStage();
         break;
-    case kState_CongratsEnter: StartWait(kState_Congrats); break;
+    case kState_CongratsEnter: m_nState = StartWait(kState_Congrats); break;
     case kState_Congrats:
         if (Waited(m_lingerTime))
             CTwoStageBonus::EndLastStage();
@@ -118,8 +113,7 @@ void CTwoStageBonus::UpdateAnims() {
             continue;
         item.revealed = true;
         ++m_nRevealed;
-        item.actor.Stop();
-        item.actor.Hide();
+        item.actor.PutAway();
         FinishReveal(item);
         m_nState = AllRevealed() ? kState_CollectEnter : kState_PickEnter;
     }

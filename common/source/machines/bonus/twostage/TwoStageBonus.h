@@ -74,7 +74,6 @@ private:
     void Play(float dt) final;
     void OnTouch() final;
 
-    void StartWait(eState state);
     void StartStage();
     void TakePick();
     void UpdateAnims();

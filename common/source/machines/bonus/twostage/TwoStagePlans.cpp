@@ -1,7 +1,6 @@
 #include "machines/bonus/twostage/TwoStagePlans.h"
 
 #include "framework/slots/JovMathModel.h"
-#include "math/MathModels.h"
 #include "state/Globals.h"
 
 #include <algorithm>
@@ -48,7 +47,7 @@ SPickPlan PlanSecondStage(int prize, int items) {
 
 STwoStagePlan DrawTwoStagePlan(const STwoStageRules& rules) {
     const int award = DrawBonusAward(eAwardRounds::kOne);
-    const int picks = rules.minPicks + DrawBelow(rules.items - rules.minPicks + 1);
+    const int picks = DrawBetween(rules.minPicks, rules.items);
     const bool heldBack = rules.secondPrize == eSecondPrize::kHeldBack;
     const int second =
         heldBack ? HoldBackSecondStage(award) : g_pCurrentMathModel->GetBonusWin(g_nBonusWinCount, 2, -1);

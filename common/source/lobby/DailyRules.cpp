@@ -1,4 +1,4 @@
-#include "lobby/menu/DailyRules.h"
+#include "lobby/DailyRules.h"
 
 #include "state/OfferState.h"
 #include "state/PlayerState.h"
@@ -9,7 +9,6 @@
 namespace {
 
 constexpr std::uint64_t kBonusPerConsecutiveDay = 10000;
-constexpr std::uint64_t kSecondsBetweenSpins = 14400;
 
 } // namespace
 
@@ -46,6 +45,6 @@ void ResetFreeCoins(std::uint64_t day) {
 
 int GetSecondsToDailySpin(std::uint64_t now) {
     if (now < g_dwLastDailySpinTime)
-        g_dwLastDailySpinTime = now - kSecondsBetweenSpins;
-    return static_cast<int>(kSecondsBetweenSpins - std::min(now - g_dwLastDailySpinTime, kSecondsBetweenSpins));
+        g_dwLastDailySpinTime = now - kFreeSpinInterval;
+    return static_cast<int>(kFreeSpinInterval - std::min(now - g_dwLastDailySpinTime, kFreeSpinInterval));
 }

@@ -1,9 +1,12 @@
 // What a new day brings, and when the daily wheel may be spun.
 #pragma once
 
+#include "framework/core/JovTime.h"
+
 #include <cstdint>
 
 inline constexpr int kMaxConsecutiveDays = 5;
+inline constexpr std::uint64_t kFreeSpinInterval = 4 * kSecondsPerHour;
 
 // Lengthens the run of consecutive days when `day` follows the last one and `mayReward`; any other later day ends it.
 // Answers whether a bonus now waits in g_nLoyaltyCoinBonus.
