@@ -1,10 +1,10 @@
-// The game's random numbers. All of them stem from the C library's sequence, so one seed fixes a whole session.
+// The game's random numbers. All of them stem from the C library's sequence, so one seed fixes all that follows.
 // Main loop only.
 #pragma once
 
 #include <cstdint>
 
-// Seeds the C library's generator and, from it, the R250/R521 one. Launch passes the time; to replay a session, call
+// Seeds the C library's generator and, from it, the R250/R521 one. Launch passes the time; to replay a game, call
 // it again afterwards.
 void JovSeedRandom(unsigned seed);
 

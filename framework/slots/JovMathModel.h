@@ -9,7 +9,7 @@
 #include <memory>
 #include <span>
 
-/// What follows a spin once the reels have stopped.
+// What follows a spin once the reels have stopped.
 enum eJovFeatureType : int {
     kJovFeature_None = 0,
     kJovFeature_Evaluate = 1,
@@ -20,7 +20,7 @@ class CJovMathModel {
 public:
     static constexpr int kMaxReelTables = 16;
     static constexpr int kMaxBonusLevels = 2;
-    /// As the `pick` of GetBonusWin and GetBonusMultiplier: draw by weight.
+    // As the `pick` of GetBonusWin and GetBonusMultiplier: draw by weight.
     static constexpr int kRandomPick = -1;
 
     CJovMathModel() = default;
@@ -35,11 +35,11 @@ public:
     virtual void SetMinLines(int lines) { m_minLines = lines; }
     virtual void SetMaxLines(int lines) { m_maxLines = lines; }
 
-    /// Selects the table of `rtp`, or else that of the default. False, with none selected, when neither exists.
+    // Selects the table of `rtp`, or else that of the default. False, with none selected, when neither exists.
     virtual bool SetRTP(int rtp);
     virtual void SetReelTables(int count, const SJovReelData* const* tables, int defaultRTP);
     int GetRTP() const { return m_reelData ? m_reelData->rtp : 0; }
-    /// The strips in play.
+    // The strips in play.
     const SJovReelData* GetReelData() const { return m_reelData; }
     const SJovReelData* GetReelDataByIndex(int index) const;
     const SJovReelData* GetReelDataByRTP(int rtp) const;
@@ -51,18 +51,18 @@ public:
     virtual int GetNumFeatureSymbols() const;
     virtual int GetFeatureSymbol(int feature) const;
 
-    /// The multiplier of free spin number `spin`, from 1, in a run of `spinsWon`.
+    // The multiplier of free spin number `spin`, from 1, in a run of `spinsWon`.
     virtual int GetFreespinMult(int spin, int spinsWon) const;
     virtual void GetMinMaxFreespinMult(int* min, int* max) const;
-    /// The most free spins that a run may hold.
+    // The most free spins that a run may hold.
     int GetFreespinCap() const { return m_freespinCap; }
 
-    /// `bonusCount` is the number of symbols that started the bonus; levels count from 1.
+    // `bonusCount` is the number of symbols that started the bonus; levels count from 1.
     void SetBonusInfo(int bonusCount, int levels, const CJovMathModelInfo* awards,
                       const CJovMathModelInfo* multipliers);
     int GetBonusRoundCount(int bonusCount) const;
     int GetBonusAwardCount(int bonusCount, int level) const;
-    /// In line bets; 0 when the level is not reached. A `pick` of 0 or more forces that award of the level.
+    // In line bets; 0 when the level is not reached. A `pick` of 0 or more forces that award of the level.
     virtual int GetBonusWin(int bonusCount, int level, int pick);
     virtual int GetBonusMultiplier(int bonusCount, int level, int pick);
     virtual float GetAverageBonusAward(int bonusCount) const;
@@ -72,14 +72,14 @@ public:
     void SetDeck(int size, CJovDeckEntry* entries);
     int GetDeckSize() const { return static_cast<int>(m_deck.size()); }
     void ResetDeck();
-    /// The deck's outcomes in order; null without a deck.
+    // The deck's outcomes in order; null without a deck.
     CJovDeckEntry* GetNextDeckEntry();
-    /// The deck's outcomes in random order, each once before any repeats; null without a deck.
+    // The deck's outcomes in random order, each once before any repeats; null without a deck.
     CJovDeckEntry* GetDeckRandomReelStops();
 
-    /// Evaluates one line of symbols against the line pays and bonus runs; true when it pays.
+    // Evaluates one line of symbols against the line pays and bonus runs; true when it pays.
     bool EvaluateSymbols(int reels, const int* symbols, int& count, int& symbol, int& pay) const;
-    /// Appends the hits and payouts of every combination of stops to "step_test.txt".
+    // Appends the hits and payouts of every combination of stops to "step_test.txt".
     virtual void RunStepTest();
 
 protected:

@@ -6,7 +6,7 @@
 inline constexpr int kJovMaxPaylines = 50;
 inline constexpr int kJovPaylineRows = 3;
 
-/// For each line, the row that it crosses on each reel; 0 is the top.
+// For each line, the row that it crosses on each reel; 0 is the top.
 inline constexpr int g_n3x5LineSymbolIntersection[kJovMaxPaylines][kJovMaxReels] = {
     {1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 2, 2, 2, 2}, {0, 1, 2, 1, 0}, {2, 1, 0, 1, 2}, // 1 to 5
     {0, 0, 1, 0, 0}, {2, 2, 1, 2, 2}, {1, 0, 1, 0, 1}, {1, 2, 1, 2, 1}, {0, 2, 0, 2, 0}, // 6 to 10

@@ -7,7 +7,7 @@
 
 class CJovPaytable {
 public:
-    /// Owned data, and each of its symbol names, must come from malloc.
+    // Owned data, and each of its symbol names, must come from malloc.
     explicit CJovPaytable(sPaytableData* data = nullptr, bool ownsData = false) : m_ownsData(ownsData), m_data(data) {}
     virtual ~CJovPaytable();
     CJovPaytable(const CJovPaytable&) = delete;
@@ -18,14 +18,14 @@ public:
 
     bool IsSymbolWild(int symbol) const;
     bool IsSymbolAnyBar(int symbol) const;
-    /// Whether a wild may stand for `symbol`.
+    // Whether a wild may stand for `symbol`.
     bool IsWildValid(int symbol) const;
-    /// Replaces the list of symbols that a wild may not stand for.
+    // Replaces the list of symbols that a wild may not stand for.
     void SetWildExceptions(std::span<const int> symbols);
 
-    /// 0 when no symbol has that name.
+    // 0 when no symbol has that name.
     int SymbolNameToNumber(const char* name) const;
-    /// "Null" for a symbol without a name.
+    // "Null" for a symbol without a name.
     const char* GetSymbolName(int symbol) const;
 
     void HitsFunc() {}

@@ -15,7 +15,7 @@ struct STally {
     long long payout = 0;
 };
 
-/// Calls `visit(symbols, ways)` for every line that the strips can show, with the number of stops that show it.
+// Calls `visit(symbols, ways)` for every line that the strips can show, with the number of stops that show it.
 template <typename Visit>
 void ForEachLine(const SJovReelData& strips, Visit& visit, JovPerReel& symbols, int reel = 0, long long ways = 1) {
     if (reel == strips.reels) {

@@ -14,7 +14,7 @@ namespace {
 constexpr int kLogChannel = 0;
 constexpr int kShortestBonusRun = 3;
 
-/// One evaluation, from the stops to the result records.
+// One evaluation, from the stops to the result records.
 class CEvaluation {
 public:
     CEvaluation(CJovMathModel& model, const SJovSpin& spin)

@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 
-/// Reads a starting value from the node, then applies it with the fraction of the time that has passed.
+// Reads a starting value from the node, then applies it with the fraction of the time that has passed.
 template <class Read, class Apply>
 class Tween final : public Action {
 public:
@@ -44,7 +44,7 @@ Action* fade(float seconds, Read read, uint8_t to) {
     });
 }
 
-/// Shows the starting opacity at once, so that the node never flashes at its old one.
+// Shows the starting opacity at once, so that the node never flashes at its old one.
 Action* fadeBetween(float seconds, uint8_t from, uint8_t to) {
     const auto start = [from](Node& node) {
         node.setOpacity(from);
@@ -68,7 +68,7 @@ private:
     std::function<void()> m_callback;
 };
 
-/// An action made of others.
+// An action made of others.
 class Composite : public Action {
 protected:
     Composite(float seconds, const std::vector<Action*>& parts) : Action(seconds), m_parts(parts.begin(), parts.end()) {
@@ -77,7 +77,7 @@ protected:
 
     ~Composite() override { setWholeOfParts(nullptr); }
 
-    /// A callback may stop the outermost action in the middle of a frame; nothing within it goes on then.
+    // A callback may stop the outermost action in the middle of a frame; nothing within it goes on then.
     bool isCalledOff() const { return isDone() || (m_whole && m_whole->isCalledOff()); }
 
     const std::vector<RefPtr<Action>> m_parts;

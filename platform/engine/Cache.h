@@ -17,7 +17,7 @@ Cache<T>& cacheOf() {
     return lasting<Cache<T>>();
 }
 
-/// The cached object of `file`, or else what `build` makes of the file's bytes. A failure is reported, not cached.
+// The cached object of `file`, or else what `build` makes of the file's bytes. A failure is reported, not cached.
 template <class T, class Build>
 T* loadCached(std::string_view file, Build build) {
     Cache<T>& cache = cacheOf<T>();
@@ -38,7 +38,7 @@ void purgeUnused() {
     std::erase_if(cacheOf<T>(), [](const auto& entry) { return entry.second->referenceCount() == 1; });
 }
 
-/// With its closing slash; empty for a bare name.
+// With its closing slash; empty for a bare name.
 inline std::string_view folderOf(std::string_view file) {
     return file.substr(0, file.rfind('/') + 1);
 }

@@ -17,7 +17,7 @@ constexpr Color kWhite{255, 255, 255};
 constexpr Color kBlack{0, 0, 0};
 constexpr uint8_t kOpaque = 255;
 
-/// A colour with its opacity.
+// A colour with its opacity.
 struct Tint {
     Color color;
     uint8_t opacity = kOpaque;

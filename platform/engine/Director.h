@@ -13,56 +13,56 @@ class Director {
 public:
     static Director& shared();
 
-    /// The host sets the size once, before launch; the viewport then covers it. Points and pixels are the same.
+    // The host sets the size once, before launch; the viewport then covers it. Points and pixels are the same.
     void setWindowSize(int width, int height);
     Size windowSize() const { return m_windowSize; }
     Size windowSizeInPixels() const { return m_windowSize; }
     float contentScaleFactor() const { return 1; }
 
-    /// Where on its surface the host wants the window drawn.
+    // Where on its surface the host wants the window drawn.
     void setViewport(Viewport viewport) { m_viewport = viewport; }
 
-    /// Seconds from one frame to the next, for the host to keep.
+    // Seconds from one frame to the next, for the host to keep.
     double frameInterval() const { return m_frameInterval; }
     void setFrameInterval(double seconds) { m_frameInterval = seconds; }
 
-    /// Asks for `scene` to take over at the next frame; this also starts the first one. Refused, with false, for
-    /// null, while another request waits, and when it comes from a scene on its way out.
+    // Asks for `scene` to take over at the next frame; this also starts the first one. Refused, with false, for
+    // null, while another request waits, and when it comes from a scene on its way out.
     bool replaceScene(Scene* scene);
 
-    /// The new scene enters as the transition begins and the old one exits as it ends. A request made by the new
-    /// scene meanwhile waits for that.
+    // The new scene enters as the transition begins and the old one exits as it ends. A request made by the new
+    // scene meanwhile waits for that.
     bool replaceScene(Scene* scene, Transition transition, float seconds);
 
-    /// During a transition, the incoming scene.
+    // During a transition, the incoming scene.
     Scene* runningScene() const { return m_running; }
     bool isInTransition() const { return m_outgoing; }
 
-    /// From a request until its scene is alone on stage.
+    // From a request until its scene is alone on stage.
     bool isChangingScene() const { return m_request.scene || m_outgoing; }
 
-    /// A node outside the scenes that is visited once a frame, drawn or not. It must draw nothing.
+    // A node outside the scenes that is visited once a frame, drawn or not. It must draw nothing.
     void setNotificationNode(Node* node) { m_notificationNode = node; }
 
-    /// While stopped, `step` does nothing.
+    // While stopped, `step` does nothing.
     void stopAnimation();
     void startAnimation() { m_animating = true; }
     bool isAnimating() const { return m_animating; }
 
-    /// Asks to end. The next `step` takes the scenes off stage, and the host then ends the process.
+    // Asks to end. The next `step` takes the scenes off stage, and the host then ends the process.
     void end() { m_ending = true; }
     bool hasEnded() const { return m_ended; }
 
-    /// Runs a frame of `dt` seconds without drawing it.
+    // Runs a frame of `dt` seconds without drawing it.
     void step(float dt);
 
-    /// Draws the stage as it stands into the current framebuffer.
+    // Draws the stage as it stands into the current framebuffer.
     void draw();
 
-    /// Counts the steps.
+    // Counts the steps.
     uint64_t frameNumber() const { return m_frameNumber; }
 
-    /// Takes every scene off stage at once and lets go of all that is cached.
+    // Takes every scene off stage at once and lets go of all that is cached.
     void clear();
 
 private:

@@ -9,24 +9,24 @@ namespace engine {
 
 class Emitter : public Node {
 public:
-    /// Each particle draws its own value from `mean - variance` to `mean + variance`.
+    // Each particle draws its own value from `mean - variance` to `mean + variance`.
     struct Spread {
         float mean = 0;
         float variance = 0;
     };
 
     struct Settings {
-        /// Particles a second.
+        // Particles a second.
         float emissionRate = 0;
         Spread life;
         Vec2 gravity;
         Spread speed;
 
-        /// Degrees counter-clockwise from the x axis.
+        // Degrees counter-clockwise from the x axis.
         Spread direction;
         Spread size;
 
-        /// Degrees clockwise at birth; a particle turns back to 0 over its life.
+        // Degrees clockwise at birth; a particle turns back to 0 over its life.
         Spread startSpin;
         Tint startTint;
         Tint endTint;
@@ -34,10 +34,10 @@ public:
 
     Emitter(int totalParticles, const Settings& settings);
 
-    /// Few, large and drifting.
+    // Few, large and drifting.
     static Emitter* createSnow();
 
-    /// Many, small and straight.
+    // Many, small and straight.
     static Emitter* createRain();
 
     Settings& settings() { return m_settings; }

@@ -9,12 +9,12 @@ namespace engine {
 
 namespace {
 
-/// One line of the file: a word, then fields such as `x=12`.
+// One line of the file: a word, then fields such as `x=12`.
 struct Line {
     std::string_view text;
     bool whole = true;
 
-    /// The rest of the line from the field's value on.
+    // The rest of the line from the field's value on.
     std::string_view field(std::string_view name) {
         for (size_t at = text.find(name, 1); at != std::string_view::npos; at = text.find(name, at + 1)) {
             const std::string_view rest = text.substr(at + name.size());

@@ -14,10 +14,10 @@ public:
         float advance = 0;
     };
 
-    /// The shared font of a file. Null when it, or its page, is missing or damaged.
+    // The shared font of a file. Null when it, or its page, is missing or damaged.
     static Font* load(std::string_view file);
 
-    /// Drops the fonts that no label uses.
+    // Drops the fonts that no label uses.
     static void purgeCache();
 
     const Glyph* glyph(char32_t code) const;

@@ -32,18 +32,18 @@ struct Rect {
     constexpr Size size() const { return {width, height}; }
     constexpr Vec2 centre() const { return {x + width / 2, y + height / 2}; }
 
-    /// A rectangle includes its edges.
+    // A rectangle includes its edges.
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= right() && p.y >= y && p.y <= top(); }
     friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };
 
-/// Maps (x, y) to (a x + c y + tx, b x + d y + ty).
+// Maps (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
     constexpr Vec2 operator()(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
 
-    /// The transform that applies `inner` first and then this one.
+    // The transform that applies `inner` first and then this one.
     constexpr Transform operator*(const Transform& inner) const {
         const Vec2 origin = (*this)({inner.tx, inner.ty});
         return {a * inner.a + c * inner.b,
@@ -54,14 +54,14 @@ struct Transform {
                 origin.y};
     }
 
-    /// A transform that flattens the plane has no inverse: the result then maps into no rectangle.
+    // A transform that flattens the plane has no inverse: the result then maps into no rectangle.
     Transform inverse() const;
 
-    /// The smallest upright rectangle around the image of `rect`.
+    // The smallest upright rectangle around the image of `rect`.
     Rect bounds(const Rect& rect) const;
 };
 
-/// Exactly `from` at 0 and exactly `to` at 1.
+// Exactly `from` at 0 and exactly `to` at 1.
 template <class T>
 constexpr T mix(T from, T to, float t) {
     return from * (1 - t) + to * t;

@@ -15,16 +15,16 @@ struct ImageInfo {
 };
 
 struct Image {
-    /// Larger pictures are refused: some come from the network.
+    // Larger pictures are refused: some come from the network.
     static constexpr int kMaxSide = 4096;
 
     int width = 0;
     int height = 0;
 
-    /// Red, green, blue and straight alpha, top row first.
+    // Red, green, blue and straight alpha, top row first.
     Bytes pixels;
 
-    /// Checks that `encoded` is a whole picture, at a small part of the cost of decoding it.
+    // Checks that `encoded` is a whole picture, at a small part of the cost of decoding it.
     static std::optional<ImageInfo> inspect(std::span<const uint8_t> encoded);
     static std::optional<Image> decode(std::span<const uint8_t> encoded);
 

@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kQuality = 90;
 
-/// The library reports a failure by calling back and expects no return: it lands at `escape`.
+// The library reports a failure by calling back and expects no return: it lands at `escape`.
 template <class Codec>
 struct Guarded {
     Codec codec{};
@@ -28,7 +28,7 @@ struct Guarded {
     Guarded(const Guarded&) = delete;
     ~Guarded() { jpeg_destroy(reinterpret_cast<j_common_ptr>(&codec)); }
 
-    /// `work` must own nothing that needs destroying.
+    // `work` must own nothing that needs destroying.
     template <class Work>
     bool run(Work work) {
         if (setjmp(escape) != 0)

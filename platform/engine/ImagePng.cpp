@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t kSignatureSize = 8;
 
-/// Whether the chunks run unharmed to the closing one.
+// Whether the chunks run unharmed to the closing one.
 bool hasWholeChunks(std::span<const uint8_t> chunks) {
     constexpr size_t kFraming = 12; // length, type, checksum
     while (chunks.size() >= kFraming) {

@@ -14,7 +14,7 @@ bool inputIsOpen() {
     return director.isAnimating() && !director.isChangingScene();
 }
 
-/// A handler may change any list of layers, so each is walked in a copy that keeps its layers alive.
+// A handler may change any list of layers, so each is walked in a copy that keeps its layers alive.
 std::vector<RefPtr<Layer>> hold(const std::vector<Layer*>& layers) {
     return {layers.begin(), layers.end()};
 }

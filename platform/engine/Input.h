@@ -12,13 +12,13 @@ class Input {
 public:
     static Input& shared();
 
-    /// Locations are in window points, from the bottom left.
+    // Locations are in window points, from the bottom left.
     void touchBegan(Vec2 location);
     void touchMoved(Vec2 location);
     void touchEnded(Vec2 location);
     void touchCancelled();
 
-    /// Goes to every layer that asked for it, the latest first.
+    // Goes to every layer that asked for it, the latest first.
     void backKeyPressed();
 
 private:

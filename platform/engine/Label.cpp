@@ -10,10 +10,10 @@ namespace engine {
 
 namespace {
 
-/// Room for the counters and messages that change while the game runs.
+// Room for the counters and messages that change while the game runs.
 constexpr size_t kReservedText = 63;
 
-/// Takes one UTF-8 character off the front of a text that is not empty.
+// Takes one UTF-8 character off the front of a text that is not empty.
 char32_t takeCharacter(std::string_view& text) {
     const auto lead = uint8_t(text.front());
     text.remove_prefix(1);
@@ -36,7 +36,7 @@ void forEachLine(std::string_view text, Visit visit) {
     }
 }
 
-/// Gives each glyph of a line with its pen position, and answers the line's width.
+// Gives each glyph of a line with its pen position, and answers the line's width.
 template <class Visit>
 float forEachGlyph(const Font& font, std::string_view line, Visit visit) {
     float pen = 0;

@@ -7,19 +7,19 @@
 
 namespace engine {
 
-/// How the lines stand against the longest one.
+// How the lines stand against the longest one.
 enum class Alignment { Left, Centre, Right };
 
 class Label : public Node {
 public:
     explicit Label(Font& font);
 
-    /// Null when the font is missing or damaged.
+    // Null when the font is missing or damaged.
     static Label* create(std::string_view text, std::string_view fontFile, Alignment alignment = Alignment::Left);
 
     const std::string& text() const { return m_text; }
 
-    /// Costs nothing when the text is the same, and allocates only for a text longer than any before.
+    // Costs nothing when the text is the same, and allocates only for a text longer than any before.
     void setText(std::string_view text);
 
     Alignment alignment() const { return m_alignment; }

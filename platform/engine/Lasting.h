@@ -3,7 +3,7 @@
 
 namespace engine {
 
-/// The one `T` that goes with `Tag`. It is never destroyed, so the order of static destructors cannot matter to it.
+// The one `T` that goes with `Tag`. It is never destroyed, so the order of static destructors cannot matter to it.
 template <class T, class Tag = T>
 T& lasting() {
     static T* const object = new T;

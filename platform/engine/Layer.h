@@ -6,7 +6,7 @@
 namespace engine {
 
 struct Touch {
-    /// In window points, from the bottom left.
+    // In window points, from the bottom left.
     Vec2 location;
 };
 
@@ -14,14 +14,14 @@ class Layer : public Node {
 public:
     Layer();
 
-    /// Lower priorities are asked first (menus stand at `Menu::kTouchPriority`); among equals, the layer that
-    /// registered last. A swallowing layer keeps the touches that it takes from those asked later.
+    // Lower priorities are asked first (menus stand at `Menu::kTouchPriority`); among equals, the layer that
+    // registered last. A swallowing layer keeps the touches that it takes from those asked later.
     void enableTouches(int priority = 0, bool swallows = true);
     void disableTouches();
 
     void setBackKeyEnabled(bool enabled);
 
-    /// Answers whether the layer takes the touch. Only then does it hear how the touch goes on.
+    // Answers whether the layer takes the touch. Only then does it hear how the touch goes on.
     virtual bool touchBegan(const Touch&) { return true; }
     virtual void touchMoved(const Touch&) {}
     virtual void touchEnded(const Touch&) {}

@@ -12,17 +12,17 @@ public:
 
     Menu() { enableTouches(kTouchPriority); }
 
-    /// The items get the z orders 0, 1, 2 and so on; null ones are left out.
+    // The items get the z orders 0, 1, 2 and so on; null ones are left out.
     static Menu* create(const std::vector<MenuItem*>& items = {});
     void addItems(const std::vector<MenuItem*>& items);
 
     bool isEnabled() const { return m_enabled; }
     void setEnabled(bool enabled) { m_enabled = enabled; }
 
-    /// Whether a touch on one of its enabled items would be taken.
+    // Whether a touch on one of its enabled items would be taken.
     virtual bool takesTouches() const { return m_enabled && isShown(); }
 
-    /// The first visible, enabled item under the touch, else null.
+    // The first visible, enabled item under the touch, else null.
     MenuItem* itemAt(const Touch& touch) const;
     MenuItem* selectedItem() const { return m_selectedItem; }
 
@@ -33,12 +33,12 @@ public:
     void onExit() override;
 
 protected:
-    /// Shows the selection unselected, and `item`, which may be null, selected in its place.
+    // Shows the selection unselected, and `item`, which may be null, selected in its place.
     void select(MenuItem* item);
 
     RefPtr<MenuItem> m_selectedItem;
 
-    /// Whether the menu is following a touch.
+    // Whether the menu is following a touch.
     bool m_tracking = false;
 
 private:

@@ -15,12 +15,12 @@ public:
 
     MenuItem() { setAnchor({0.5f, 0.5f}); }
 
-    /// From picture files. An empty name gives no picture of that kind, and the resting one stands in. Null when
-    /// the resting picture cannot be loaded.
+    // From picture files. An empty name gives no picture of that kind, and the resting one stands in. Null when
+    // the resting picture cannot be loaded.
     static MenuItem* create(std::string_view normal, std::string_view selected, std::string_view disabled,
                             Callback callback = {});
 
-    /// Any of them may be null.
+    // Any of them may be null.
     void setImages(Node* normal, Node* selected, Node* disabled);
     Node* normalImage() const { return m_normal; }
     Node* selectedImage() const { return m_selected; }
@@ -31,14 +31,14 @@ public:
     bool isEnabled() const { return m_enabled; }
     virtual void setEnabled(bool enabled);
 
-    /// Whether it is shown pressed.
+    // Whether it is shown pressed.
     bool isSelected() const { return m_isSelected; }
     void setSelected(bool selected);
 
-    /// Runs the callback, if the item is enabled.
+    // Runs the callback, if the item is enabled.
     void activate();
 
-    /// These tint the three pictures.
+    // These tint the three pictures.
     void setColor(Color color) override;
     void setOpacity(uint8_t opacity) override;
 

@@ -20,15 +20,15 @@ public:
     Node() = default;
     static Node* create() { return make<Node>(); }
 
-    /// Where the anchor lies, measured from the parent's bottom-left corner.
+    // Where the anchor lies, measured from the parent's bottom-left corner.
     Vec2 position() const { return m_position; }
     void setPosition(Vec2 position) { m_position = position; }
 
-    /// The point that the node is placed by, and scaled and rotated about, as a fraction of its size.
+    // The point that the node is placed by, and scaled and rotated about, as a fraction of its size.
     Vec2 anchor() const { return m_anchor; }
     void setAnchor(Vec2 anchor) { m_anchor = anchor; }
 
-    /// The size before scaling.
+    // The size before scaling.
     Size contentSize() const { return m_contentSize; }
     void setContentSize(Size size) { m_contentSize = size; }
 
@@ -39,17 +39,17 @@ public:
     void setScaleX(float x) { m_scale.x = x; }
     void setScaleY(float y) { m_scale.y = y; }
 
-    /// Degrees, clockwise.
+    // Degrees, clockwise.
     float rotation() const { return m_rotation; }
     void setRotation(float degrees) { m_rotation = degrees; }
 
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
 
-    /// Whether the node and all its ancestors are visible.
+    // Whether the node and all its ancestors are visible.
     bool isShown() const;
 
-    /// Colour and opacity tint the node's own picture, not its children's.
+    // Colour and opacity tint the node's own picture, not its children's.
     Color color() const { return m_tint.color; }
     uint8_t opacity() const { return m_tint.opacity; }
     Tint tint() const { return m_tint; }
@@ -62,16 +62,16 @@ public:
     Transform toParent() const;
     Transform toWorld() const;
 
-    /// The upright rectangle around the node, in its parent's space.
+    // The upright rectangle around the node, in its parent's space.
     Rect boundingBox() const;
     bool containsWorldPoint(Vec2 point) const;
 
-    /// Children draw by z, then in the order of adding; those below 0 draw behind this node. Null is ignored.
+    // Children draw by z, then in the order of adding; those below 0 draw behind this node. Null is ignored.
     void addChild(Node* child, int z = 0);
     void addChild(Node* child, int z, int tag);
 
-    /// Removing stops the actions and updates of the whole branch. The branch stays valid until the end of the
-    /// frame, so a callback may remove its own node. Null, or a node that is not a child, is ignored.
+    // Removing stops the actions and updates of the whole branch. The branch stays valid until the end of the
+    // frame, so a callback may remove its own node. Null, or a node that is not a child, is ignored.
     void removeChild(Node* child);
     void removeChildByTag(int tag) { removeChild(childByTag(tag)); }
     void removeAllChildren();
@@ -84,32 +84,32 @@ public:
     int zOrder() const { return m_zOrder; }
     void setZOrder(int z);
 
-    /// Starts the action and answers it. Actions advance while the node is on stage, visible or not.
+    // Starts the action and answers it. Actions advance while the node is on stage, visible or not.
     Action* runAction(Action* action);
     void stopAllActions();
 
-    /// While scheduled and on stage, `update` is called each frame.
+    // While scheduled and on stage, `update` is called each frame.
     void scheduleUpdate();
     void unscheduleUpdate();
     void update(float) override {}
 
-    /// Whether the node belongs to a scene that the director is showing.
+    // Whether the node belongs to a scene that the director is showing.
     bool isOnStage() const { return m_onStage; }
 
-    /// An override calls its base.
+    // An override calls its base.
     virtual void onEnter();
     virtual void onExit();
 
-    /// Draws the node and its children, if it is visible. May be called by hand from the parent's `draw`.
+    // Draws the node and its children, if it is visible. May be called by hand from the parent's `draw`.
     virtual void visit(Renderer& renderer);
 
 protected:
     ~Node() override;
 
-    /// Draws the node's own picture, in its own space.
+    // Draws the node's own picture, in its own space.
     virtual void draw(Renderer&) {}
 
-    /// Whether `position` is that of the bottom-left corner, whatever the anchor.
+    // Whether `position` is that of the bottom-left corner, whatever the anchor.
     void setPlacedByCorner(bool byCorner) { m_placedByCorner = byCorner; }
 
 private:

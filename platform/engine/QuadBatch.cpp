@@ -51,7 +51,7 @@ std::array<uint8_t, 4> premultiplied(Tint tint) {
     return {scale(tint.color.r), scale(tint.color.g), scale(tint.color.b), tint.opacity};
 }
 
-/// GL takes an offset into a buffer in the place of a pointer.
+// GL takes an offset into a buffer in the place of a pointer.
 const void* bufferOffset(size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr)
 }

@@ -17,11 +17,11 @@ public:
 
     QuadBatch();
 
-    /// `corners` are in clip space; what lies wholly outside it is dropped.
+    // `corners` are in clip space; what lies wholly outside it is dropped.
     void add(Material material, const Corners& corners, const Corners& uv, Tint tint);
     void flush();
 
-    /// The GL objects went with their context.
+    // The GL objects went with their context.
     void forgetContext();
 
     int drawCalls = 0;

@@ -10,7 +10,7 @@ public:
     Ref(const Ref&) = delete;
     Ref& operator=(const Ref&) = delete;
 
-    /// Keeps the object alive at least until the end of the frame.
+    // Keeps the object alive at least until the end of the frame.
     void autorelease();
     int referenceCount() const { return m_references; }
 
@@ -27,7 +27,7 @@ private:
     int m_references = 0;
 };
 
-/// An owning pointer to a `Ref`. It converts to and from a plain pointer, which owns nothing.
+// An owning pointer to a `Ref`. It converts to and from a plain pointer, which owns nothing.
 template <class T>
 class RefPtr {
 public:
@@ -58,7 +58,7 @@ private:
     T* m_object = nullptr;
 };
 
-/// Makes an object that lives until the end of the frame, or for as long as a parent or a `RefPtr` holds it.
+// Makes an object that lives until the end of the frame, or for as long as a parent or a `RefPtr` holds it.
 template <class T, class... Args>
 T* make(Args&&... args) {
     T* object = new T(std::forward<Args>(args)...);
@@ -66,7 +66,7 @@ T* make(Args&&... args) {
     return object;
 }
 
-/// Lets go of everything autoreleased so far. The director does so after each frame.
+// Lets go of everything autoreleased so far. The director does so after each frame.
 void drainAutoreleasePool();
 
 } // namespace engine

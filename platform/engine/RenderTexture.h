@@ -10,21 +10,21 @@ class RenderTexture : public Ref {
 public:
     RenderTexture(int width, int height);
 
-    /// As large as the window.
+    // As large as the window.
     static RenderTexture* create();
 
-    /// Replaces the content with `node` over black. Works within a frame's drawing and outside it.
+    // Replaces the content with `node` over black. Works within a frame's drawing and outside it.
     void capture(Node& node);
 
     Texture& texture() const { return *m_texture; }
 
-    /// What was last captured.
+    // What was last captured.
     Image image();
 
 private:
     ~RenderTexture() override;
 
-    /// While it lives, the renderer draws into the texture.
+    // While it lives, the renderer draws into the texture.
     class Binding;
 
     RefPtr<Texture> m_texture;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Corners kAnyUv{};
 
-/// Round enough for the end of a pay line: an octagon, as three quads.
+// Round enough for the end of a pay line: an octagon, as three quads.
 void fillDisc(Renderer& renderer, Vec2 centre, float radius, Tint tint) {
     const float half = radius * 0.414f; // of a side
     const auto at = [centre](float x, float y) { return centre + Vec2{x, y}; };

@@ -9,7 +9,7 @@ class Scene : public Node {
 public:
     Scene();
 
-    /// A scene, with `layer` as its only child when one is given.
+    // A scene, with `layer` as its only child when one is given.
     static Scene* create(Node* layer = nullptr);
 };
 

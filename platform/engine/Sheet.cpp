@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-/// In a property list's dictionary, a value is the element after its key.
+// In a property list's dictionary, a value is the element after its key.
 pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view key) {
     for (const pugi::xml_node entry : dictionary.children("key")) {
         if (entry.child_value() == key)
@@ -21,7 +21,7 @@ pugi::xml_node valueOf(pugi::xml_node dictionary, std::string_view key) {
     return {};
 }
 
-/// The numbers of a text such as "{{0,0},{64,48}}".
+// The numbers of a text such as "{{0,0},{64,48}}".
 template <size_t N>
 std::optional<std::array<float, N>> numbersOf(pugi::xml_node value) {
     std::string_view text = value.child_value();
@@ -58,7 +58,7 @@ SpriteFrame* readFrame(pugi::xml_node key, Texture& texture) {
     return frame;
 }
 
-/// The texture lies beside the description, and has its name unless it says otherwise.
+// The texture lies beside the description, and has its name unless it says otherwise.
 std::string textureFileOf(pugi::xml_node root, std::string_view file) {
     const std::string_view named = valueOf(valueOf(root, "metadata"), "textureFileName").child_value();
     if (named.empty())

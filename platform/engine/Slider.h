@@ -12,15 +12,15 @@ public:
 
     Slider(Sprite& track, Sprite& progress, Sprite& thumb);
 
-    /// `progress` covers the track up to the thumb. Null when a picture cannot be loaded.
+    // `progress` covers the track up to the thumb. Null when a picture cannot be loaded.
     static Slider* create(std::string_view track, std::string_view progress, std::string_view thumb);
 
-    /// From 0 to 1 unless set.
+    // From 0 to 1 unless set.
     void setRange(float minimum, float maximum);
 
     float value() const { return m_value; }
 
-    /// Keeps the value within the range and calls the callback when it changed.
+    // Keeps the value within the range and calls the callback when it changed.
     void setValue(float value);
     void setCallback(Callback callback) { m_callback = std::move(callback); }
 

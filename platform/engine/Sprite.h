@@ -11,19 +11,19 @@ class Sprite : public Node {
 public:
     Sprite() { setAnchor({0.5f, 0.5f}); }
 
-    /// Null when the file is missing or damaged.
+    // Null when the file is missing or damaged.
     static Sprite* create(std::string_view file);
 
-    /// Shows all of `texture` and takes its size.
+    // Shows all of `texture` and takes its size.
     void setTexture(Texture* texture);
 
-    /// Shows that part of the texture, in pixels from its top left, and takes its size.
+    // Shows that part of the texture, in pixels from its top left, and takes its size.
     void setTextureRect(const Rect& rect);
 
-    /// Shows the frame and takes its untrimmed size. Null is ignored.
+    // Shows the frame and takes its untrimmed size. Null is ignored.
     void setSpriteFrame(const SpriteFrame* frame);
 
-    /// A new frame of what is shown now.
+    // A new frame of what is shown now.
     SpriteFrame* spriteFrame() const;
 
     Texture* texture() const { return m_texture; }

@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-/// Filtering premultiplied colour leaves no dark fringe around a shape.
+// Filtering premultiplied colour leaves no dark fringe around a shape.
 void premultiply(Bytes& pixels) {
     for (uint8_t *pixel = pixels.data(), *end = pixel + pixels.size(); pixel != end; pixel += 4) {
         const unsigned alpha = pixel[3];

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// How a texture's pixels may be stored. This engine's own textures are all `Rgba8888`.
+// How a texture's pixels may be stored. This engine's own textures are all `Rgba8888`.
 enum class PixelFormat {
     Rgba8888,
     Rgb888,
@@ -23,19 +23,19 @@ enum class PixelFormat {
 
 class Texture : public Ref {
 public:
-    /// The shared texture of a PNG or JPEG file. Null when the file is missing or damaged.
+    // The shared texture of a PNG or JPEG file. Null when the file is missing or damaged.
     static Texture* load(std::string_view file);
 
-    /// Drops the shared textures that nothing else holds.
+    // Drops the shared textures that nothing else holds.
     static void purgeCache();
 
-    /// From the bytes of a PNG or JPEG file; null when they are damaged.
+    // From the bytes of a PNG or JPEG file; null when they are damaged.
     static Texture* create(Bytes encoded);
 
-    /// One white pixel.
+    // One white pixel.
     static Texture* white();
 
-    /// Storage to draw into. Its content does not outlive the GL context.
+    // Storage to draw into. Its content does not outlive the GL context.
     Texture(int width, int height);
 
     int width() const { return m_width; }
@@ -44,16 +44,16 @@ public:
     PixelFormat pixelFormat() const { return PixelFormat::Rgba8888; }
     bool isOpaque() const { return m_opaque; }
 
-    /// The name that `load` was given, else empty.
+    // The name that `load` was given, else empty.
     const std::string& file() const { return m_file; }
 
-    /// Whether GL holds the pixels now.
+    // Whether GL holds the pixels now.
     bool isResident() const;
 
-    /// Gives textures that are not resident to GL, decoding them side by side: a new screen brings a dozen sheets.
+    // Gives textures that are not resident to GL, decoding them side by side: a new screen brings a dozen sheets.
     static void makeResident(std::span<Texture* const> textures);
 
-    /// Of a resident texture.
+    // Of a resident texture.
     unsigned glName() const { return m_glName; }
 
 private:

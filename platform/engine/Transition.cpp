@@ -12,7 +12,7 @@ namespace {
 constexpr Rect kWhole{0, 0, 1, 1};
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
-/// Draws parts of the two pictures. Everything is measured in fractions of the window, from its bottom left.
+// Draws parts of the two pictures. Everything is measured in fractions of the window, from its bottom left.
 struct Stage {
     Renderer& renderer;
     Texture& outgoing;
@@ -45,12 +45,12 @@ float smooth(float t) {
 struct Recipe {
     void (*mechanism)(const Stage&, const Recipe&, float t);
 
-    /// Where the motion goes, or the axis of a flip.
+    // Where the motion goes, or the axis of a flip.
     Vec2 direction;
     bool zooms = false;
     bool pushes = false;
 
-    /// Plays the mechanism backward, with the pictures exchanged.
+    // Plays the mechanism backward, with the pictures exchanged.
     bool backward = false;
 };
 
@@ -68,7 +68,7 @@ void forEachTile(int columns, int rows, Visit visit) {
     }
 }
 
-/// Tiles, or whole rows, shrink away behind a front that crosses the window.
+// Tiles, or whole rows, shrink away behind a front that crosses the window.
 void fadeTiles(const Stage& stage, const Recipe& recipe, float t) {
     constexpr float kFrontDepth = 0.3f;
     const bool rows = recipe.direction.x == 0;
@@ -98,7 +98,7 @@ void shrinkGrow(const Stage& stage, const Recipe&, float t) {
     stage.draw(stage.incoming, cornersOf(kWhole), cornersOf({shrunk, shrunk / 2, grown, grown}));
 }
 
-/// A card with a picture on each face turns over, in perspective.
+// A card with a picture on each face turns over, in perspective.
 void flip(const Stage& stage, const Recipe& recipe, float t) {
     constexpr float kEyeDistance = 2;
     const float angle = (t < 0.5f ? t : t - 1) * kPi;
@@ -125,7 +125,7 @@ void move(const Stage& stage, const Recipe& recipe, float t) {
     stage.draw(stage.incoming, kWhole, travelled - recipe.direction);
 }
 
-/// Three strips leave, by turns one way and the other.
+// Three strips leave, by turns one way and the other.
 void split(const Stage& stage, const Recipe& recipe, float t) {
     const bool columns = recipe.direction.x == 0;
     stage.draw(stage.incoming);
@@ -134,7 +134,7 @@ void split(const Stage& stage, const Recipe& recipe, float t) {
     });
 }
 
-/// A hand sweeps round from twelve o'clock, setting off to the side of `direction`.
+// A hand sweeps round from twelve o'clock, setting off to the side of `direction`.
 void radial(const Stage& stage, const Recipe& recipe, float t) {
     constexpr int kWedges = 8;
     const auto rim = [&](float turn) {
@@ -152,7 +152,7 @@ void wipe(const Stage& stage, const Recipe&, float t) {
     stage.draw(stage.incoming, around(kCentre, t, t));
 }
 
-/// The page rolls up over a cylinder that travels from the right edge to the left.
+// The page rolls up over a cylinder that travels from the right edge to the left.
 void page(const Stage& stage, const Recipe&, float t) {
     constexpr float kRadius = 0.09f;
     const float fold = mix(1.0f, -kRadius, t);
@@ -186,7 +186,7 @@ void spinZoom(const Stage& stage, const Recipe&, float t) {
 
 constexpr Vec2 kRight{1, 0}, kLeft{-1, 0}, kUp{0, 1}, kDown{0, -1}, kUpRight{1, 1}, kDownLeft{-1, -1};
 
-/// In the order of `Transition`.
+// In the order of `Transition`.
 constexpr Recipe kRecipes[kTransitionCount] = {
     {.mechanism = fade},
     {.mechanism = fadeTiles, .direction = kUpRight},

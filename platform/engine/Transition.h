@@ -41,7 +41,7 @@ constexpr int kTransitionCount = 30;
 class Renderer;
 class Texture;
 
-/// Draws a transition at `progress`, from 0 to 1, between two pictures of the whole window.
+// Draws a transition at `progress`, from 0 to 1, between two pictures of the whole window.
 void drawTransition(Renderer& renderer, Transition kind, float progress, Texture& outgoing, Texture& incoming);
 
 } // namespace engine

@@ -11,7 +11,7 @@ class CPlayTest : public testing::Test {
 protected:
     static constexpr int kSecond = 60; // frames
 
-    /// Once in a process, which is why CTest gives each case its own. The data folder is filled in.
+    // Once in a process, which is why CTest gives each case its own. The data folder is filled in.
     CDriver& Launch(SDriveOptions options = {}) {
         options.game.dataFolder = m_dataFolder;
         std::string error;
@@ -23,14 +23,14 @@ protected:
 
     CDriver& Game() { return *m_driver; }
 
-    /// Ends the game without saving, and gives its data folder free.
+    // Ends the game without saving, and gives its data folder free.
     void Shutdown() { m_driver.reset(); }
 
     bool PressWhenOffered(std::string_view button, int limit = 60 * kSecond) {
         return Game().Until([=] { return stage::Offers(button); }, limit) && Game().Press(button);
     }
 
-    /// Answers the address of a cloud that serves only what Publish has put there.
+    // Answers the address of a cloud that serves only what Publish has put there.
     std::string StartOwnCloud() {
         m_ownCloud = std::make_unique<CLocalCloud>(m_documents.Path("../cloud"));
         if (!m_ownCloud->Start())

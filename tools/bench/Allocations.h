@@ -3,5 +3,5 @@
 
 #include <cstdint>
 
-/// By the calling thread, since it started.
+// By the calling thread, since it started.
 std::uint64_t AllocationsSoFar();

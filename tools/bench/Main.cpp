@@ -97,7 +97,7 @@ private:
         glFinish();
     }
 
-    /// Runs and draws a frame. Visiting only queues the quads, so GL's own time and memory lie in finishing it.
+    // Runs and draws a frame. Visiting only queues the quads, so GL's own time and memory lie in finishing it.
     void Sample(bool counts) {
         const int state = stage::State();
         const double clearing = Milliseconds([&] { BeginFrame(); });
@@ -129,7 +129,7 @@ private:
         FinishFrame();
     }
 
-    /// Visits all screens of every machine, and answers the time that each game screen took to open.
+    // Visits all screens of every machine, and answers the time that each game screen took to open.
     std::vector<double> Tour() {
         std::vector<double> times;
         for (int game = 0; game < kScene_Lobby; game += kScreensPerMachine) {
@@ -140,7 +140,7 @@ private:
         return times;
     }
 
-    /// From empty caches to the end of the first frame drawn, since a picture is decoded only when it is first drawn.
+    // From empty caches to the end of the first frame drawn, since a picture is decoded only when it is first drawn.
     double TimeOpening(int screen) {
         ReplaceScene(engine::Scene::create());
         m_game.Frames(2);

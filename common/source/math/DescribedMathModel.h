@@ -7,19 +7,19 @@
 #include <span>
 #include <vector>
 
-/// What a bonus started by `symbols` symbols pays.
+// What a bonus started by `symbols` symbols pays.
 struct SBonusTable {
     int symbols = 0;
     SBonusLevel first;
-    SBonusLevel second; ///< Absent while its chance is 0.
+    SBonusLevel second; // Absent while its chance is 0.
     SBonusLevel multiplier;
 };
 
-/// The stops of the scripted outcomes. They land the same symbols on the 92 and the 94 percent strips.
+// The stops of the scripted outcomes. They land the same symbols on the 92 and the 94 percent strips.
 struct SDecks {
     std::span<const JovPerReel> firstFiveOfAKind;
     std::span<const JovPerReel> freeSpinWins;
-    std::span<const JovPerReel> alwaysWins; ///< Offered at 94 percent only.
+    std::span<const JovPerReel> alwaysWins; // Offered at 94 percent only.
     bool offeredAt92 = true;
 };
 
@@ -39,7 +39,7 @@ public:
     void SelectDeck(eJovSpecialDeckType type) override;
 
 protected:
-    /// The tables that `description` points at must outlive the model.
+    // The tables that `description` points at must outlive the model.
     explicit CDescribedMathModel(const SMathModelDescription& description);
 
 private:
@@ -52,6 +52,6 @@ private:
     void AddBonus(const SBonusTable& bonus);
     void AddDeck(eJovSpecialDeckType type, int rtp, std::span<const JovPerReel> outcomes);
 
-    sPaytableData m_paytableData; ///< A copy, as play counts hits in it and the wild pick rewrites its exceptions.
+    sPaytableData m_paytableData; // A copy, as play counts hits in it and the wild pick rewrites its exceptions.
     std::vector<SDeck> m_decks;
 };

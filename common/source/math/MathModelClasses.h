@@ -8,7 +8,7 @@ public:
     CPWMathModel();
 };
 
-/// Its free spins pay more the further the run has come.
+// Its free spins pay more the further the run has come.
 class CWVMathModel final : public CDescribedMathModel {
 public:
     CWVMathModel();
@@ -22,7 +22,7 @@ public:
     CFZMathModel();
 };
 
-/// Its bonus starts from symbols anywhere, so the award is paid for every line played.
+// Its bonus starts from symbols anywhere, so the award is paid for every line played.
 class CXKMathModel final : public CDescribedMathModel {
 public:
     CXKMathModel();

@@ -16,6 +16,6 @@ inline CJovMathModel* g_pMathModel_JXT = nullptr;
 inline CJovMathModel* g_pMathModel_KR = nullptr;
 inline CJovMathModel* g_pMathModel_PTC = nullptr;
 
-/// Builds every model and selects its 92-percent strips, where it has them.
+// Builds every model and selects its 92-percent strips, where it has them.
 void CreateMathModels();
 void DestroyMathModels();

@@ -9,7 +9,7 @@
 
 inline constexpr int kModelReels = 5;
 
-/// `count` of a symbol from the left.
+// `count` of a symbol from the left.
 constexpr sPayEntry Pays(int pay, int count, int symbol) {
     sPayEntry entry{.type = kJovPay_Line, .pay = pay, .alternatePay = pay, .count = kModelReels};
     for (int reel = 0; reel < kModelReels; ++reel)
@@ -17,7 +17,7 @@ constexpr sPayEntry Pays(int pay, int count, int symbol) {
     return entry;
 }
 
-/// The same, but only when a wild stands in for some of them.
+// The same, but only when a wild stands in for some of them.
 constexpr sPayEntry WithWild(int pay, int count, int symbol) {
     sPayEntry entry = Pays(pay, count, symbol);
     entry.type = kJovPay_LineWithWild;
@@ -51,7 +51,7 @@ struct SSymbolSet {
     std::initializer_list<int> helpRows;
 };
 
-/// The four feature symbols follow the named ones, and a wild stands for neither the bonus nor the scatter.
+// The four feature symbols follow the named ones, and a wild stands for neither the bonus nor the scatter.
 constexpr sPaytableData Paytable(const SSymbolSet& symbols, std::span<const sPayEntry> entries) {
     sPaytableData data{.symbolCount = static_cast<int>(symbols.names.size()),
                        .bonusSymbol = symbols.bonus,
@@ -71,8 +71,8 @@ constexpr sPaytableData Paytable(const SSymbolSet& symbols, std::span<const sPay
     return data;
 }
 
-/// Each strip is written as one hexadecimal digit a stop: the number of its symbol.
-/// No window of three may show a scatter twice, or the free spins come more often than the return allows for.
+// Each strip is written as one hexadecimal digit a stop: the number of its symbol.
+// No window of three may show a scatter twice, or the free spins come more often than the return allows for.
 constexpr SJovReelData Strips(int rtp, std::initializer_list<std::string_view> strips) {
     SJovReelData table{.rtp = rtp};
     for (const std::string_view digits : strips) {
@@ -83,14 +83,14 @@ constexpr SJovReelData Strips(int rtp, std::initializer_list<std::string_view> s
     return table;
 }
 
-/// Reels and stops count from 0.
+// Reels and stops count from 0.
 struct SStripChange {
     int reel;
     int stop;
     int symbol;
 };
 
-/// The strips for another return: the same but for a few stops.
+// The strips for another return: the same but for a few stops.
 constexpr SJovReelData Retuned(SJovReelData table, int rtp, std::initializer_list<SStripChange> changes = {}) {
     table.rtp = rtp;
     for (const SStripChange& change : changes)
@@ -98,7 +98,7 @@ constexpr SJovReelData Retuned(SJovReelData table, int rtp, std::initializer_lis
     return table;
 }
 
-/// One level of a bonus, and the store behind its CJovMathModelInfo.
+// One level of a bonus, and the store behind its CJovMathModelInfo.
 struct SBonusLevel {
     static constexpr int kMaxValues = 14;
 

@@ -14,16 +14,16 @@ struct SOption {
     std::function<bool(std::string_view value)> take; // false for a bad value
 };
 
-/// Nothing when the program should go on. Otherwise its exit code, after printing the help or one line of complaint.
+// Nothing when the program should go on. Otherwise its exit code, after printing the help or one line of complaint.
 std::optional<int> ReadCommandLine(int argc, char** argv, const char* summary, const std::vector<SOption>& options);
 
-/// An option that sets `flag` to `value`.
+// An option that sets `flag` to `value`.
 SOption Switch(const char* name, const char* help, bool& flag, bool value = true);
 
-/// Prints "program: problem" and answers the exit code of a failure.
+// Prints "program: problem" and answers the exit code of a failure.
 int Complain(const char* program, const std::string& problem);
 
-/// Nothing unless all of the text is a number that fits.
+// Nothing unless all of the text is a number that fits.
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text) {
     Number number{};

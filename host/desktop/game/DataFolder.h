@@ -6,7 +6,7 @@
 
 class CDataFolder {
 public:
-    /// Makes the folder if need be and locks it. Null, with one line in `error`, when it cannot be had.
+    // Makes the folder if need be and locks it. Null, with one line in `error`, when it cannot be had.
     static std::unique_ptr<CDataFolder> Claim(const std::string& path, std::string& error);
 
     explicit CDataFolder(int lockFile) : m_lockFile(lockFile) {}

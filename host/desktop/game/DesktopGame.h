@@ -12,17 +12,17 @@ class CLocalCloud;
 
 class CDesktopGame {
 public:
-    /// Null, with one line in `error`, when the game cannot start.
+    // Null, with one line in `error`, when the game cannot start.
     static std::unique_ptr<CDesktopGame> Launch(const SGameOptions& options, std::string& error);
 
     ~CDesktopGame();
 
     engine::Application& Application() { return *m_application; }
     CDesktopServices& Services() { return *m_services; }
-    /// Null when the game is offline or uses a real cloud.
+    // Null when the game is offline or uses a real cloud.
     CLocalCloud* LocalCloud() { return m_cloud.get(); }
 
-    /// Why the game got no further than its first screens; nothing while all is well.
+    // Why the game got no further than its first screens; nothing while all is well.
     static std::optional<std::string> StartupFailure();
 
 private:

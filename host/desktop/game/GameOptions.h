@@ -3,10 +3,10 @@
 
 #include "host/desktop/game/CommandLine.h"
 
-/// Where the build put the art and sound.
+// Where the build put the art and sound.
 std::string DefaultBakedFolder();
 
-/// The user's XDG data folder for the game; empty when the user has no home.
+// The user's XDG data folder for the game; empty when the user has no home.
 std::string DefaultDataFolder();
 
 struct SGameOptions {
@@ -18,6 +18,6 @@ struct SGameOptions {
     int width = 1024;
     int height = 768;
 
-    /// The command-line options that fill this record, which must outlive them.
+    // The command-line options that fill this record, which must outlive them.
     std::vector<SOption> Table();
 };

@@ -15,10 +15,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
-/// A stall, such as a window being dragged, does not make the game jump.
+// A stall, such as a window being dragged, does not make the game jump.
 constexpr double kLongestFrame = 0.25;
 
-/// A signal does not wake SDL, so a sleeping game looks for one this often.
+// A signal does not wake SDL, so a sleeping game looks for one this often.
 constexpr int kSignalPollMilliseconds = 500;
 
 volatile std::sig_atomic_t s_signalled = 0;

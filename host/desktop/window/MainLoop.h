@@ -6,6 +6,6 @@
 
 #include <functional>
 
-/// Returns when the game has ended itself, or has been sent to the background, where it saves, by a closed window,
-/// SIGINT, SIGTERM or `isStuck`, which is asked after each frame.
+// Returns when the game has ended itself, or has been sent to the background, where it saves, by a closed window,
+// SIGINT, SIGTERM or `isStuck`, which is asked after each frame.
 void RunMainLoop(CWindow& window, engine::Application& application, const std::function<bool()>& isStuck);

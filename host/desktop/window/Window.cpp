@@ -14,13 +14,13 @@ constexpr const char* kOffscreenDriver = "offscreen";
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 240;
 
-/// Without a display SDL falls back to a driver that shows nothing.
+// Without a display SDL falls back to a driver that shows nothing.
 bool CanBeSeen() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return SDL_GetHint(SDL_HINT_VIDEODRIVER) || (driver != kOffscreenDriver && driver != "dummy");
 }
 
-/// A window larger than the desktop opens smaller, in the same shape.
+// A window larger than the desktop opens smaller, in the same shape.
 engine::Viewport FitOnDesktop(int width, int height) {
     constexpr int kTitleBar = 48;
     SDL_Rect desktop{};

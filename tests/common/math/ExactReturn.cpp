@@ -55,7 +55,7 @@ struct SLineWalk {
     }
 };
 
-/// Holds while no window shows the symbol twice.
+// Holds while no window shows the symbol twice.
 double ChanceOfExactly(const SJovReelData& strips, int symbol, int count, int reel = 0) {
     if (reel == kReels)
         return count == 0;

@@ -3,10 +3,10 @@
 
 #include "framework/slots/JovMathModel.h"
 
-/// In percent of the bet, with one line played.
+// In percent of the bet, with one line played.
 struct SExactReturn {
     double linePays = 0;
-    double total = 0; ///< With scatters, bonuses and free spins.
+    double total = 0; // With scatters, bonuses and free spins.
 };
 
 SExactReturn ExactReturn(CJovMathModel& model);

@@ -18,7 +18,7 @@ struct SModelFacts {
     double linePays;
     std::vector<int> rtps;
     JovPerReel lengths;
-    int giftSymbol; ///< 0 when no deck is offered on the strips in play.
+    int giftSymbol; // 0 when no deck is offered on the strips in play.
     int freeSpinWins;
 };
 
@@ -55,7 +55,7 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, EachModel, testing::ValuesIn(kModels), [](const auto& test) { return test.param.code; });
 
-/// Spins with the fewest lines that can be played.
+// Spins with the fewest lines that can be played.
 bool WinsWith(CJovMathModel& model, const CJovDeckEntry& entry, eWildPickChoice pick = kJovWildPick_None) {
     JovApplyWildPick(*model.GetPaytable(), pick);
     return JovEvaluateWin(model, {.stops = entry.stops, .lines = 5, .wildPick = pick}).totalPay > 0;

@@ -11,7 +11,7 @@ using JovLib::g_sScatterWinInfo;
 
 namespace {
 
-/// The rows from the top, one hexadecimal digit a symbol.
+// The rows from the top, one hexadecimal digit a symbol.
 using Screen = std::array<std::string_view, 3>;
 
 SJovSpinResult Evaluate(CJovMathModel& model, const Screen& screen, const SJovSpin& spin = {}) {

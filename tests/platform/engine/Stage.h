@@ -53,7 +53,7 @@ protected:
         return sprite;
     }
 
-    /// 16 x 16: red and green above, blue and clear below.
+    // 16 x 16: red and green above, blue and clear below.
     static void writeQuarters(const char* name, ImageFormat format = ImageFormat::Png) {
         Image image{16, 16};
         for (int y = 0; y < 16; ++y) {

@@ -93,7 +93,7 @@ std::string DescribeFreeSpins(const CJovMathModel& model) {
     if (furtherSpins.empty())
         return text + " In free spins this symbol wins nothing.";
     return text + " More can be won, " + (furtherSpins == spins ? "" : OneOf(furtherSpins) + " at a time, ") +
-           "up to " + std::to_string(model.GetFreespinCap()) + ".";
+           "up\u00a0to\u00a0" + std::to_string(model.GetFreespinCap()) + "."; // never alone on a line
 }
 
 std::string DescribeBonus(const CJovMathModel& model) {

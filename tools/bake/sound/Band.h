@@ -10,7 +10,7 @@
 
 namespace bake::sound {
 
-/// The `index`th note, counted up from `root`, of the chord on it.
+// The `index`th note, counted up from `root`, of the chord on it.
 constexpr int ChordTone(int root, int index) {
     return root + index / 3 * kOctave + index % 3 * 2;
 }
@@ -19,7 +19,7 @@ struct SBand {
     CScale scale;
     const SInstrument& lead;
     CRandom random;
-    double seconds; ///< How long the sound should be. Music sets it to the whole bars that it played.
+    double seconds; // How long the sound should be. Music sets it to the whole bars that it played.
     double tempo;
     CTrack track{};
 
@@ -29,18 +29,18 @@ struct SBand {
     const SInstrument& chimes = FindInstrument("musicbox");
 
     void Play(const SInstrument& instrument, double at, int degree, double length, double level = 1);
-    /// Notes of the lead, one `gap` apart, with the last held for `hold`. Answers when that one starts.
+    // Notes of the lead, one `gap` apart, with the last held for `hold`. Answers when that one starts.
     double Figure(double at, std::initializer_list<int> degrees, double gap, double hold, double level = 1);
-    /// The three notes of the chord on `root` that lie just around the tonic, so that chords join smoothly.
+    // The three notes of the chord on `root` that lie just around the tonic, so that chords join smoothly.
     void Chord(const SInstrument& instrument, double at, int root, double length, double level);
     void Bass(double at, int degree, double length, double level = 0.7);
-    /// A sweep up the tonic chord that takes `length`.
+    // A sweep up the tonic chord that takes `length`.
     void Sweep(double at, int notes, double length, double level);
-    /// High chimes scattered over `length`, dying away.
+    // High chimes scattered over `length`, dying away.
     void Glitter(double at, double length, double level);
-    /// The whole band on the tonic chord.
+    // The whole band on the tonic chord.
     void Finale(double at, double length);
-    /// Coins falling at `rate` a second; `fade` is how much of their level is lost by the end.
+    // Coins falling at `rate` a second; `fade` is how much of their level is lost by the end.
     void Coins(double at, double length, double rate, double level, double fade = 0);
 };
 

@@ -34,7 +34,7 @@ bool InChord(int degree, int root) {
     return step == 0 || step == 2 || step == 4;
 }
 
-/// The note nearest to `wanted` that may be sung here, looking first in the `direction` of the tune.
+// The note nearest to `wanted` that may be sung here, looking first in the `direction` of the tune.
 int NearestNote(const CScale& scale, int wanted, int direction, int root, bool mustBeInChord) {
     for (int distance = 0;; ++distance) {
         for (const int note : {wanted + distance * direction, wanted - distance * direction}) {
@@ -88,7 +88,7 @@ void AccompanyLounge(SBand& band, const SBar& bar) {
     band.Chord(keys, bar.TimeOf(3), voicing, bar.beat * 1.8, 0.15);
 }
 
-/// Eight bars: a question that ends away from home, and its answer.
+// Eight bars: a question that ends away from home, and its answer.
 struct SVerse {
     std::array<int, 8> roots;
     std::array<SMotif, 8> motifs;

@@ -10,8 +10,8 @@ namespace bake::sound {
 struct SCue {
     std::string_view name;
     void (*play)(SBand&);
-    double seconds;  ///< The most that it lasts, or the length of its loop.
-    double loudness; ///< In decibels.
+    double seconds;  // The most that it lasts, or the length of its loop.
+    double loudness; // In decibels.
     double room = 0.25;
     bool loops = false;
     double tempo = 112;
@@ -20,7 +20,7 @@ struct SCue {
 std::span<const SCue> AllCues();
 const SCue& FindCue(std::string_view kind);
 
-/// The kind that the words of a file's name suggest.
+// The kind that the words of a file's name suggest.
 std::string_view KindFromName(std::string_view fileName);
 
 } // namespace bake::sound

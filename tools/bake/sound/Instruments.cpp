@@ -67,7 +67,7 @@ void AddStruckVoice(Samples& samples, const SInstrument& instrument, double hert
     }
 }
 
-/// One period of a sustained instrument's wave, without the overtones that would lie too high at this pitch.
+// One period of a sustained instrument's wave, without the overtones that would lie too high at this pitch.
 class CWave {
 public:
     CWave(const SInstrument& instrument, double hertz) {
@@ -84,7 +84,7 @@ public:
         }
     }
 
-    /// `phase` runs from 0 up to 1.
+    // `phase` runs from 0 up to 1.
     double At(double phase) const {
         const double place = phase * kLength;
         const int index = static_cast<int>(place);

@@ -24,7 +24,7 @@ sf_count_t SizeOf(void* bytes) {
     return std::ssize(*static_cast<Bytes*>(bytes));
 }
 
-/// An Ogg stream is written from front to back, so the file only ever grows at its end.
+// An Ogg stream is written from front to back, so the file only ever grows at its end.
 SNDFILE* OpenInMemory(Bytes& bytes) {
     static SF_VIRTUAL_IO appending{
         .get_filelen = SizeOf,
@@ -62,7 +62,7 @@ void PutWord(std::span<unsigned char> page, std::size_t offset, std::uint32_t wo
         page[offset + i] = static_cast<unsigned char>(word >> 8 * i);
 }
 
-/// The library draws the stream's serial number from the clock. Every page carries it, under a checksum.
+// The library draws the stream's serial number from the clock. Every page carries it, under a checksum.
 void FixSerialNumber(std::span<unsigned char> stream) {
     constexpr std::size_t kSerialAt = 14;
     constexpr std::size_t kChecksumAt = 22;

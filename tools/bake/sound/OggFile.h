@@ -6,7 +6,7 @@
 
 namespace bake::sound {
 
-/// The same samples always give the same bytes.
+// The same samples always give the same bytes.
 std::vector<unsigned char> EncodeOgg(std::span<const float> samples);
 
 } // namespace bake::sound

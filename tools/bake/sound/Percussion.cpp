@@ -8,7 +8,7 @@
 namespace bake::sound {
 namespace {
 
-/// Rises smoothly until `swell`, then falls steeply; all three run from 0 to 1.
+// Rises smoothly until `swell`, then falls steeply; all three run from 0 to 1.
 double Envelope(double progress, double swell) {
     if (progress < swell)
         return Smooth(0, swell, progress);

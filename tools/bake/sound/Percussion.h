@@ -6,10 +6,10 @@
 
 namespace bake::sound {
 
-/// A sine that slides from one pitch to another as it dies away.
+// A sine that slides from one pitch to another as it dies away.
 Samples Glide(double fromHertz, double toHertz, double seconds);
 Samples Kick();
-/// Wood: a block at a few hundred hertz, a peg or a button above a thousand.
+// Wood: a block at a few hundred hertz, a peg or a button above a thousand.
 Samples Knock(double hertz, double ring = 0.06);
 Samples Clink(CRandom& random);
 
@@ -17,8 +17,8 @@ struct SHiss {
     double seconds;
     double fromHertz;
     double toHertz = fromHertz;
-    double swell = 0;   ///< The share of its length that it spends growing.
-    double breadth = 1; ///< Of the band of noise; towards 0 it whistles.
+    double swell = 0;   // The share of its length that it spends growing.
+    double breadth = 1; // Of the band of noise; towards 0 it whistles.
 };
 
 Samples Hiss(CRandom& random, const SHiss& shape);

@@ -32,7 +32,7 @@ private:
     std::size_t m_at = 0;
 };
 
-/// Two diffusers feed four echoes of unrelated lengths, which feed each other and lose their treble on every round.
+// Two diffusers feed four echoes of unrelated lengths, which feed each other and lose their treble on every round.
 class CRoom {
 public:
     static constexpr double kTail = 0.9;

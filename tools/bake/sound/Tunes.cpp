@@ -22,7 +22,7 @@ void LandReels(SBand& band, double first) {
     }
 }
 
-/// A bar over the landings of the first four reels, and home on the fifth.
+// A bar over the landings of the first four reels, and home on the fifth.
 void PlayLandings(SBand& band, double first, int root) {
     const SBar bar{.at = first, .beat = kReelGap, .root = root};
     PlayMotif(band, bar, InventMotif(band.random, ePace::Lively), 0.8);
@@ -39,7 +39,7 @@ void Whirr(SBand& band) {
         band.track.Add(at, Shaker(band.random), 0.07 * (1 - at / band.seconds));
 }
 
-/// A bar of the lead that comes to rest on the tonic chord. Answers when it does.
+// A bar of the lead that comes to rest on the tonic chord. Answers when it does.
 double Phrase(SBand& band, double at, double beat, ePace pace) {
     const SBar bar{.at = at, .beat = beat, .root = InventChords(band).back()};
     PlayMotif(band, bar, InventMotif(band.random, pace), 0.85);
@@ -48,7 +48,7 @@ double Phrase(SBand& band, double at, double beat, ePace pace) {
     return bar.TimeOf(8);
 }
 
-/// Runs up and down the tonic chord.
+// Runs up and down the tonic chord.
 int ChaseNote(int step) {
     constexpr int kUpAndDown[] = {0, 1, 2, 3, 4, 3, 2, 1};
     return ChordTone(0, kUpAndDown[step % std::size(kUpAndDown)]);

@@ -22,48 +22,48 @@ class CDriver {
 public:
     static constexpr float kFrameSeconds = 1.0f / 60;
 
-    /// Null, with one line in `error`, when the game cannot start.
+    // Null, with one line in `error`, when the game cannot start.
     static std::unique_ptr<CDriver> Launch(const SDriveOptions& options, std::string& error);
 
     ~CDriver();
 
-    /// A frame of any length.
+    // A frame of any length.
     void Step(float seconds);
     void Frames(int count);
 
-    /// Runs until `done`, for at most `limit` frames, and answers whether it came true.
+    // Runs until `done`, for at most `limit` frames, and answers whether it came true.
     bool Until(const std::function<bool()>& done, int limit = 3600);
     bool UntilScreen(int id, int limit = 3600);
     bool UntilState(int state, int limit = 3600);
 
-    /// Each ends with a frame after the finger has lifted.
+    // Each ends with a frame after the finger has lifted.
     void Tap(SDrivePoint at) { Hold(at, 1); }
     void Hold(SDrivePoint at, int frames) { Drag(at, at, frames); }
     void Drag(SDrivePoint from, SDrivePoint to, int frames);
 
-    /// Taps the first button whose art contains `name`.
+    // Taps the first button whose art contains `name`.
     bool Press(std::string_view name);
 
     void Back();
     void Background();
     void Foreground();
 
-    /// Finishes start-up if need be, installs and selects the screen's machine, and runs until the screen is on stage.
+    // Finishes start-up if need be, installs and selects the screen's machine, and runs until the screen is on stage.
     bool Open(int screenId);
 
-    /// On an idle slot screen, enters the bonus as a line of `count` bonus symbols would.
+    // On an idle slot screen, enters the bonus as a line of `count` bonus symbols would.
     bool Bonus(int count);
 
-    /// Draws the frame. Nothing without GL.
+    // Draws the frame. Nothing without GL.
     std::optional<engine::Image> Picture();
     bool Shot(const std::string& file);
 
-    /// Leaves the window to the mouse until it is closed.
+    // Leaves the window to the mouse until it is closed.
     void HandOver();
 
     std::uint64_t Frame() const { return m_frame; }
 
-    /// Why the last call that answered false did so.
+    // Why the last call that answered false did so.
     const std::string& Error() const { return m_error; }
     bool Fail(std::string error);
 

@@ -20,7 +20,7 @@ enum eMachineScreen { kGameScreen, kBonusScreen, kHelpScreen };
 constexpr int kShortestBonusLine = 3;
 constexpr int kLongestBonusLine = 5;
 
-/// Names a protected member without the game having to know of the driver.
+// Names a protected member without the game having to know of the driver.
 struct SGameAccess : CGameBase {
     static eGameState& StateOf(CGameBase& game) { return game.*&SGameAccess::m_eState; }
 };

@@ -13,7 +13,7 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-/// A number of the answer. Wide enough for -1 and for the largest balance.
+// A number of the answer. Wide enough for -1 and for the largest balance.
 using Number = __int128;
 
 struct SField {
@@ -85,7 +85,7 @@ std::optional<Number> ParseAnyNumber(std::string_view word) {
     return ParseNumber<std::uint64_t>(word);
 }
 
-/// A command's arguments, whose form has been checked.
+// A command's arguments, whose form has been checked.
 struct SArguments {
     const Words& words;
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-/// A point of the 1024 x 768 design space, y downward.
+// A point of the 1024 x 768 design space, y downward.
 struct SDrivePoint {
     float x = 0;
     float y = 0;
@@ -17,26 +17,26 @@ struct SButton {
 
 namespace stage {
 
-/// -1 during a transition and for a screen without an id.
+// -1 during a transition and for a screen without an id.
 int Screen();
 
-/// The state number of a game screen or the lobby, else 0.
+// The state number of a game screen or the lobby, else 0.
 int State();
 
 bool IsSlotScreen();
 
-/// On a slot screen, five lists of three symbols, top first.
+// On a slot screen, five lists of three symbols, top first.
 std::vector<std::vector<int>> Grid();
 
 std::vector<std::string> Texts();
 
-/// Whether a visible label contains `text`.
+// Whether a visible label contains `text`.
 bool Shows(std::string_view text);
 
-/// Those that are visible and would take a touch.
+// Those that are visible and would take a touch.
 std::vector<SButton> Buttons();
 
-/// Whether the `art` of one of them contains `name`.
+// Whether the `art` of one of them contains `name`.
 bool Offers(std::string_view name);
 
 } // namespace stage

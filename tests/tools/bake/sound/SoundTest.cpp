@@ -15,7 +15,7 @@ using namespace bake::sound;
 
 namespace {
 
-/// Decodes with the library that the game plays through.
+// Decodes with the library that the game plays through.
 Samples Hear(const SSoundRecipe& recipe) {
     std::vector<unsigned char> bytes = BakeSound(recipe);
     OggVorbis_File file;
