@@ -29,7 +29,8 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* machine, void* /*reserved*/) {
     return JNI_VERSION_1_4;
 }
 
-JNIEXPORT void Java_com_quorvanegame_jovlib_JovNative_setFolders(JNIEnv* env, jclass, jstring application, jstring documents) {
+JNIEXPORT void Java_com_quorvanegame_jovlib_JovNative_setFolders(JNIEnv* env, jclass, jstring application,
+                                                                 jstring documents) {
     engine::files::setApplicationPath(FromJavaString(env, application));
     engine::files::setWritablePath(FromJavaString(env, documents));
 }

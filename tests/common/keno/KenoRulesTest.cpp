@@ -25,7 +25,8 @@ int Pay(int picks, int hits, bool lastBallHits) {
 double ExactReturnPercent(int picks) {
     double sum = 0;
     for (int hits = 0; hits <= picks; ++hits) {
-        const double chance = Choose(kNumBalls, hits) * Choose(kNumSpots - kNumBalls, picks - hits) / Choose(kNumSpots, picks);
+        const double chance =
+            Choose(kNumBalls, hits) * Choose(kNumSpots - kNumBalls, picks - hits) / Choose(kNumSpots, picks);
         sum += chance * std::lerp(Pay(picks, hits, false), Pay(picks, hits, true), double(hits) / kNumBalls);
     }
     return 100 * sum;

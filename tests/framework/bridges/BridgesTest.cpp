@@ -51,8 +51,9 @@ TEST_F(Bridges, AdNativesAreRegisteredWheneverTheProviderChanges) {
     EXPECT_THAT(host.TakeCalls(),
                 ElementsAre("JovAppLovinAds: 5 natives", "JovAppLovinAds.IncentivizedVideoCache()",
                             "JovMillennialAds.InterstitialIsReady()", "JovAppLovinAds.IncentivizedVideoShow()",
-                            "JovLibHelper.CallGC()", "JovMillennialAds: 5 natives", "JovMillennialAds.InterstitialCache()",
-                            "JovAppLovinAds: 5 natives", "JovAppLovinAds.IncentivizedVideoIsReady()"));
+                            "JovLibHelper.CallGC()", "JovMillennialAds: 5 natives",
+                            "JovMillennialAds.InterstitialCache()", "JovAppLovinAds: 5 natives",
+                            "JovAppLovinAds.IncentivizedVideoIsReady()"));
 }
 
 TEST_F(Bridges, AVideosOutcomeArrivesOnTheMainLoopOnce) {
@@ -96,7 +97,8 @@ TEST_F(Bridges, AnAnswerThatOutlivesTheStoreReachesNobody) {
     bool heard = false;
     {
         const CJovStore store;
-        CJovStore::SetConsumeProductCallback(&heard, [](void* flag, const char*, bool) { *static_cast<bool*>(flag) = true; });
+        CJovStore::SetConsumeProductCallback(&heard,
+                                             [](void* flag, const char*, bool) { *static_cast<bool*>(flag) = true; });
         CJovStore::InitStore("key");
         AnswerFromAnotherThread("ConsumeProductCallback", {"a", true});
     }
@@ -146,9 +148,10 @@ TEST_F(Bridges, WhatThePlatformLacksIsLogged) {
     EXPECT_FALSE(CJovKeychain().DeleteKeyPair("key"));
     JovDebugShutdown();
 
-    EXPECT_EQ(folder.Read(folder.Files().at(0)), "Need to implement CJovAds::RequestBanner(kJovAdProvider_Millennial)\n"
-                                                 "Need to implement CJovGameNetwork::IsLoggedIn()"
-                                                 "CJovKeychain::WriteKeypairString() not available on current platform.");
+    EXPECT_EQ(folder.Read(folder.Files().at(0)),
+              "Need to implement CJovAds::RequestBanner(kJovAdProvider_Millennial)\n"
+              "Need to implement CJovGameNetwork::IsLoggedIn()"
+              "CJovKeychain::WriteKeypairString() not available on current platform.");
 }
 
 } // namespace

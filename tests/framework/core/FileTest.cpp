@@ -85,8 +85,8 @@ TEST_F(File, ComparesFiles) {
 TEST_F(File, DownloadsStayInTheirFolderAndOffThePlayersFiles) {
     for (const char* name : {"", "./", "news.png", "assets/tz/ud.dat", "a..b/c"})
         EXPECT_EQ(CJovFile::GetSafeDownloadPath(name), folder.Path(name));
-    for (const char* name : {"/etc/passwd", "..", "a/../../b", "ud.dat", ".//UD.DAT", "backup_ud.dat/x", "sg.dat", "rg.dat",
-                             "vq_error.dat", "vq_jovdata.dat", ".ud.dat.new"})
+    for (const char* name : {"/etc/passwd", "..", "a/../../b", "ud.dat", ".//UD.DAT", "backup_ud.dat/x", "sg.dat",
+                             "rg.dat", "vq_error.dat", "vq_jovdata.dat", ".ud.dat.new"})
         EXPECT_FALSE(CJovFile::GetSafeDownloadPath(name)) << name;
 }
 

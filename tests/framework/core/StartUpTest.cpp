@@ -39,8 +39,11 @@ TEST(StartUp, TheFirstKindleFireLosesItsMenuBar) {
 
 TEST(StartUp, ModelsMatchExactlyAndFireTvsByPrefix) {
     const std::tuple<const char*, uint32_t, const char*> cases[] = {
-        {"KFSOWI", 45, "Kindle Fire HD 7 2nd Gen"},    {"KFOTX", 69, "KFOTX"}, {"BNTV250A", 61, ""},
-        {"AFTMM", 67, "Amazon Fire TV Stick (Gen 1)"}, {"AFTB", 65, "Amazon Fire TV (Gen 1)"},
+        {"KFSOWI", 45, "Kindle Fire HD 7 2nd Gen"},
+        {"KFOTX", 69, "KFOTX"},
+        {"BNTV250A", 61, ""},
+        {"AFTMM", 67, "Amazon Fire TV Stick (Gen 1)"},
+        {"AFTB", 65, "Amazon Fire TV (Gen 1)"},
     };
     for (const auto& [model, kind, name] : cases) {
         EXPECT_EQ(JovIdentifyDevice(model).kind, kind);

@@ -12,8 +12,13 @@ std::string Take(char* allocated) {
 
 TEST(Strings, CommasGroupTheIntegerPartAlsoInPlace) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", ""},         {"123", "123"},     {"1234", "1,234"}, {"123456", "123,456"}, {"1234567.8901", "1,234,567.8901"},
-        {".5678", ".5678"}, {"-123", "-,123"},
+        {"", ""},
+        {"123", "123"},
+        {"1234", "1,234"},
+        {"123456", "123,456"},
+        {"1234567.8901", "1,234,567.8901"},
+        {".5678", ".5678"},
+        {"-123", "-,123"},
     };
     for (const auto& [plain, grouped] : cases) {
         char text[kJovValueTextSize];

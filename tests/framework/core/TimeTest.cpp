@@ -37,9 +37,9 @@ TEST(ServerTime, DatesAreReadAsLocalTime) {
 }
 
 TEST(ServerTime, AnythingButAWholeDateAndTimeIsRefused) {
-    for (const char* text : {"", "2016-02-29", "2016-02-29 01:02:0", "<html><body>Welcome to the hotel", "2015-02-29 01:02:03",
-                             "2016-13-01 01:02:03", "2016-02-29 24:00:00", "2016-02-29 01:60:00", "1111111111111111111",
-                             "0001-01-01 00:00:00"})
+    for (const char* text : {"", "2016-02-29", "2016-02-29 01:02:0", "<html><body>Welcome to the hotel",
+                             "2015-02-29 01:02:03", "2016-13-01 01:02:03", "2016-02-29 24:00:00", "2016-02-29 01:60:00",
+                             "1111111111111111111", "0001-01-01 00:00:00"})
         EXPECT_EQ(JovConvertServerTime(text), kJovInvalidTime) << text;
     EXPECT_EQ(JovConvertServerTime(nullptr), kJovInvalidTime);
 }

@@ -23,7 +23,8 @@ protected:
         downloader->DownloadFile(url.c_str(), type, folder.Path(name).c_str(), this, 5);
     }
 
-    std::vector<bool> Fetch(const std::string& url, CJovNetDownload::eJovNetDownloadType type, const std::string& name = "asked") {
+    std::vector<bool> Fetch(const std::string& url, CJovNetDownload::eJovNetDownloadType type,
+                            const std::string& name = "asked") {
         Start(url, type, name);
         RunUntilAnswered();
         return std::exchange(reports, {});
@@ -62,9 +63,15 @@ TEST_F(Download, OnlyAPlainRequestMayBeAnsweredWithText) {
 
 TEST_F(Download, AReplyThatNamesNoFileFails) {
     const std::string replies[] = {
-        "", "[]", R"({"response": 1})", R"({"response": {"files": {}}})", R"({"response": {"files": []}})",
-        R"({"response": {"files": [1]}})", R"({"response": {"files": [{"url": 1}]}})",
-        ReplyNaming("no-slash"), ReplyNaming(Url("/files/")),
+        "",
+        "[]",
+        R"({"response": 1})",
+        R"({"response": {"files": {}}})",
+        R"({"response": {"files": []}})",
+        R"({"response": {"files": [1]}})",
+        R"({"response": {"files": [{"url": 1}]}})",
+        ReplyNaming("no-slash"),
+        ReplyNaming(Url("/files/")),
     };
     for (const std::string& reply : replies)
         EXPECT_THAT(QueryAnsweredWith(reply), ElementsAre(false)) << reply;

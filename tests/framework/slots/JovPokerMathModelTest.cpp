@@ -32,7 +32,8 @@ struct CModel final : CJovPokerMathModel {
     }
 
     static constexpr SJovPokerPayout kPayouts[2] = {};
-    using CJovPokerMathModel::m_deckSize, CJovPokerMathModel::m_hand, CJovPokerMathModel::m_marks, CJovPokerMathModel::m_shoe;
+    using CJovPokerMathModel::m_deckSize, CJovPokerMathModel::m_hand, CJovPokerMathModel::m_marks,
+        CJovPokerMathModel::m_shoe;
 };
 
 } // namespace

@@ -27,8 +27,10 @@ TEST(DesktopServices, APurchaseIsConsumedOnceHoweverOftenItIsReported) {
     CDesktopServices services;
     const CJovStore store;
     int credited = 0;
-    CJovStore::SetBuyProductCallback(&credited, [](void*, const char* id, int) { CJovStore::ConsumeProduct(id, true); });
-    CJovStore::SetConsumeProductCallback(&credited, [](void* count, const char*, bool ok) { *static_cast<int*>(count) += ok; });
+    CJovStore::SetBuyProductCallback(&credited,
+                                     [](void*, const char* id, int) { CJovStore::ConsumeProduct(id, true); });
+    CJovStore::SetConsumeProductCallback(&credited,
+                                         [](void* count, const char*, bool ok) { *static_cast<int*>(count) += ok; });
     CJovStore::InitStore("key");
 
     const sJovProductInfo pack = {"pack", true, 199};
@@ -103,9 +105,11 @@ TEST(DesktopServices, OnlyWebAndMailAddressesReachTheOpenerEachAsOneArgument) {
 
     for (const char* address : {"file:///etc/passwd", "--help", "/bin/sh", "https://example.com/a b;$(id)"})
         CJovSocial::OpenURL(address);
-    while (wait(nullptr) > 0) {}
+    while (wait(nullptr) > 0) {
+    }
     CJovSocial::SendEmail("Hi & bye", "a\nb", "me@example.com?cc=x");
-    while (wait(nullptr) > 0) {}
+    while (wait(nullptr) > 0) {
+    }
 
     EXPECT_EQ(folder.Read("opener.log"), "https://example.com/a b;$(id)\n"
                                          "mailto:me@example.com%3fcc%3dx?subject=Hi%20%26%20bye&body=a%0ab\n");

@@ -41,9 +41,10 @@ JNIEXPORT jstring Java_BridgesTest_askEachKindOfResult(JNIEnv* env, jclass) {
         GetVersionString(version, sizeof version);
         CJovStore::GetItemPrice("pack", price, sizeof price);
     }
-    return ToJavaString(env, JovFormat("%s|%s|%s|%d|%lld|%d%d%d", JovLib::g_szModelName, version, price,
-                                       CheckReachability(), static_cast<long long>(JovGetAvailableMem()),
-                                       CJovSocial::CanSendMessage(), JovIsAppInstalled("here"), JovIsAppInstalled("no")));
+    return ToJavaString(env,
+                        JovFormat("%s|%s|%s|%d|%lld|%d%d%d", JovLib::g_szModelName, version, price, CheckReachability(),
+                                  static_cast<long long>(JovGetAvailableMem()), CJovSocial::CanSendMessage(),
+                                  JovIsAppInstalled("here"), JovIsAppInstalled("no")));
 }
 
 JNIEXPORT void Java_BridgesTest_passEachKindOfArgument(JNIEnv*, jclass) {
@@ -72,8 +73,10 @@ JNIEXPORT jstring Java_BridgesTest_askWhatIsMissing(JNIEnv* env, jclass) {
 
 JNIEXPORT void Java_BridgesTest_listen(JNIEnv*, jclass) {
     CJovStore::SetRequestProductsCallBack(&s_store, [](void*) { Hear("products"); });
-    CJovStore::SetBuyProductCallback(&s_store, [](void*, const char* id, int status) { Hear(JovFormat("buy %s %d", id, status)); });
-    CJovStore::SetConsumeProductCallback(&s_store, [](void*, const char* id, bool ok) { Hear(JovFormat("consume %s %d", id, ok)); });
+    CJovStore::SetBuyProductCallback(
+        &s_store, [](void*, const char* id, int status) { Hear(JovFormat("buy %s %d", id, status)); });
+    CJovStore::SetConsumeProductCallback(
+        &s_store, [](void*, const char* id, bool ok) { Hear(JovFormat("consume %s %d", id, ok)); });
     CJovStore::InitStore("key");
 
     CJovAds::SetVideoDoneCallback([] { Hear("video done"); });

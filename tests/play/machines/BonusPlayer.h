@@ -31,7 +31,8 @@ public:
 
     // Until the game is over, makes a move after every pause of a random length, and lets `watch` see every frame.
     // It stops with the last frame of play still on the screen.
-    void Play(const std::function<void()>& move, const std::function<void()>& watch = [] {});
+    void Play(
+        const std::function<void()>& move, const std::function<void()>& watch = [] {});
 
     // The whole numbers on the screen, without the grey ones.
     std::vector<int> ShownValues() const;

@@ -19,7 +19,8 @@ void DrawMarquee(CCanvas& canvas, SRect box, const STheme& theme) {
     const SPanelStyle style = {.color = theme.color, .rim = theme.metal, .rimWidth = 8, .radius = 34};
     canvas.Soft(style.Outline(box.Moved(0, 5)), kBlack.Alpha(0.6), 8);
     DrawWindow(canvas, box, style);
-    canvas.Fill(style.Outline(box, style.rimWidth), theme.color.Darker(0.75).Alpha(Smooth(0.25, 0.8, theme.color.Luma())));
+    canvas.Fill(style.Outline(box, style.rimWidth),
+                theme.color.Darker(0.75).Alpha(Smooth(0.25, 0.8, theme.color.Luma())));
     {
         const auto scope = canvas.Scope();
         canvas.Clip(style.Outline(box, style.rimWidth));

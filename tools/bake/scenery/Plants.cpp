@@ -230,8 +230,9 @@ void Acacias(SStage& stage, CLayerWords& words) {
 
 std::span<const SLayerPainter> PlantLayers() {
     static constexpr SLayerPainter kLayers[] = {
-        {"trees", Trees},   {"pines", Pines}, {"trunks", Trunks}, {"palms", Palms}, {"palm", Palm},
-        {"fronds", Fronds}, {"kelp", Kelp},   {"reeds", Reeds},   {"cacti", Cacti}, {"acacias", Acacias}, {"hedge", Hedge}, {"bushes", Bushes},
+        {"trees", Trees}, {"pines", Pines},     {"trunks", Trunks}, {"palms", Palms},
+        {"palm", Palm},   {"fronds", Fronds},   {"kelp", Kelp},     {"reeds", Reeds},
+        {"cacti", Cacti}, {"acacias", Acacias}, {"hedge", Hedge},   {"bushes", Bushes},
     };
     return kLayers;
 }
