@@ -26,7 +26,12 @@ struct Image {
 
     // Checks that `encoded` is a whole picture, at a small part of the cost of decoding it.
     static std::optional<ImageInfo> inspect(std::span<const uint8_t> encoded);
-    static std::optional<Image> decode(std::span<const uint8_t> encoded);
+
+    // All clear.
+    static Image blank(int width, int height) { return {width, height, Bytes(size_t(width) * height * 4)}; }
+
+    // Decodes a picture of this image's size. False for one that is damaged or of another size.
+    bool fillFrom(std::span<const uint8_t> encoded);
 
     bool save(const std::string& path, ImageFormat format) const;
 };

@@ -5,6 +5,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <future>
 
 namespace engine {
@@ -68,21 +69,21 @@ bool Texture::isResident() const {
 }
 
 void Texture::makeResident(std::span<Texture* const> textures) {
-    std::vector<std::future<Bytes>> decoded;
+    std::vector<std::future<Image>> decoded;
+    // The pixels' memory is taken here: what a passing thread takes, the allocator keeps aside for threads to come.
     for (const Texture* texture : textures)
-        decoded.push_back(std::async([texture] { return texture->pixels(); }));
+        decoded.push_back(std::async(&Texture::decode, texture, Image::blank(texture->m_width, texture->m_height)));
     for (size_t i = 0; i < textures.size(); ++i)
-        textures[i]->upload(decoded[i].get());
+        textures[i]->upload(decoded[i].get().pixels);
 }
 
-Bytes Texture::pixels() const {
-    std::optional<Image> image = Image::decode(m_encoded);
+Image Texture::decode(Image image) const {
     // Without a picture, an opaque texture is white and any other is clear.
-    if (!image)
-        return Bytes(size_t(m_width) * m_height * 4, m_opaque ? 255 : 0);
-    if (!m_opaque)
-        premultiply(image->pixels);
-    return std::move(image->pixels);
+    if (!image.fillFrom(m_encoded))
+        std::ranges::fill(image.pixels, m_opaque ? 255 : 0);
+    else if (!m_opaque)
+        premultiply(image.pixels);
+    return image;
 }
 
 void Texture::upload(const Bytes& pixels) {

@@ -59,7 +59,7 @@ public:
 private:
     ~Texture() override;
 
-    Bytes pixels() const;
+    Image decode(Image image) const;
     void upload(const Bytes& pixels);
 
     int m_width;

@@ -21,7 +21,8 @@ TEST(Stage, AScreenshotIsSavedInTheFormatOfItsName) {
         JovSaveScreenshot(name);
     ASSERT_THAT(folder.Files(), testing::ElementsAre("shot.jpg", "shot.png"));
     EXPECT_EQ(engine::Image::inspect(*engine::files::read(folder.Path("shot.jpg")))->format, engine::ImageFormat::Jpeg);
-    const engine::Image saved = *engine::Image::decode(*engine::files::read(folder.Path("shot.png")));
+    engine::Image saved = engine::Image::blank(onScreen.width, onScreen.height);
+    ASSERT_TRUE(saved.fillFrom(*engine::files::read(folder.Path("shot.png"))));
     EXPECT_EQ(PixelAt(saved, 5, 5), (engine::Color{255, 0, 0}));
     EXPECT_TRUE(saved.pixels == onScreen.pixels);
 }
