@@ -37,6 +37,7 @@ std::vector<std::string> SMachineInfo::RespinSoundFiles() const {
 
 std::vector<std::string> SMachineInfo::OwnHelpFiles() const {
     std::vector<std::string> files;
+    files.reserve(help.ownPages);
     for (int page = 0; page < help.ownPages; ++page)
         files.push_back(File("helpscreen_") + std::to_string(kFirstOwnHelpPage + page) + '.' + help.pageType);
     return files;
