@@ -118,7 +118,7 @@ TEST(MachineArt, TheRulesAreTheModelsOwn) {
     EXPECT_THAT(DescribeRules(*g_pMathModel_WV).freeSpins,
                 AllOf(HasSubstr("7, 14 or 70 free spins"), HasSubstr("2x to 10x"), HasSubstr("wins nothing")));
     EXPECT_THAT(DescribeRules(*g_pMathModel_OV).freeSpins,
-                AllOf(HasSubstr("pay 3x"), HasSubstr("7 at a time, up to 59")));
+                AllOf(HasSubstr("pay 3x"), HasSubstr("7 at a time, up\u00a0to\u00a059")));
     EXPECT_THAT(DescribeRules(*g_pMathModel_KR).wild, HasSubstr("double"));
     EXPECT_THAT(DescribeRules(*g_pMathModel_OV).wild, Not(HasSubstr("double")));
     EXPECT_EQ(DescribeRules(*g_pMathModel_RQ).bonus, "");
