@@ -55,6 +55,16 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(, EachModel, testing::ValuesIn(kModels), [](const auto& test) { return test.param.code; });
 
+// A table for another return is the one in play with a few of its stops changed.
+constexpr int kMostChangedStops = 11;
+
+int CountChangedStops(const SJovReelData& inPlay, const SJovReelData& other, int reel) {
+    int changed = 0;
+    for (int stop = 0; stop < inPlay.length[reel]; ++stop)
+        changed += inPlay.SymbolAt(reel, stop) != other.SymbolAt(reel, stop);
+    return changed;
+}
+
 // Spins with the fewest lines that can be played.
 bool WinsWith(CJovMathModel& model, const CJovDeckEntry& entry, eWildPickChoice pick = kJovWildPick_None) {
     JovApplyWildPick(*model.GetPaytable(), pick);
@@ -87,10 +97,14 @@ TEST_P(EachModel, EveryTableReturnsWhatItsLabelSays) {
     EXPECT_GE(inPlay.total, 90.6);
     EXPECT_LE(inPlay.total, 92.1);
 
+    const SJovReelData& strips = *model.GetReelData();
     for (const int rtp : facts.rtps) {
         model.SetRTP(rtp);
         ASSERT_EQ(model.GetRTP(), rtp);
         EXPECT_NEAR(ExactReturn(model).total - inPlay.total, rtp - 92, 0.1) << "RTP " << rtp;
+        for (int reel = 0; reel < strips.reels; ++reel)
+            EXPECT_LE(CountChangedStops(strips, *model.GetReelData(), reel), kMostChangedStops)
+                << "RTP " << rtp << ", reel " << reel;
     }
     EXPECT_EQ(model.GetReelDataByIndex(static_cast<int>(facts.rtps.size())), nullptr);
 }
@@ -140,6 +154,25 @@ TEST_F(MathModels, WildPickReturnsAndDecksFollowThePick) {
     ExpectGifts(model, 9, kJovWildPick_Top);
     ExpectOnlyWins(model, kJovDeck_FreeSpinWin, kJovWildPick_Top);
     ExpectOnlyWins(model, kJovDeck_FreeSpinWin, kJovWildPick_Bottom);
+}
+
+TEST_F(MathModels, SomeTablesShareTheirStrips) {
+    const struct {
+        CJovMathModel* model;
+        int rtp;
+        CJovMathModel* sameAs;
+        int sameRtp;
+    } cases[] = {{g_pMathModel_OV, 92, g_pMathModel_PW, 92},   {g_pMathModel_OV, 95, g_pMathModel_PW, 95},
+                 {g_pMathModel_OV, 96, g_pMathModel_PW, 96},   {g_pMathModel_OV, 98, g_pMathModel_PW, 98},
+                 {g_pMathModel_PTC, 93, g_pMathModel_PTC, 94}, {g_pMathModel_PTC, 95, g_pMathModel_PTC, 94},
+                 {g_pMathModel_PTC, 96, g_pMathModel_PTC, 94}};
+    for (const auto& [model, rtp, sameAs, sameRtp] : cases) {
+        const SJovReelData& strips = *model->GetReelDataByRTP(rtp);
+        ASSERT_EQ(strips.length, sameAs->GetReelDataByRTP(sameRtp)->length) << model->GetGameCode() << " " << rtp;
+        for (int reel = 0; reel < strips.reels; ++reel)
+            EXPECT_EQ(CountChangedStops(strips, *sameAs->GetReelDataByRTP(sameRtp), reel), 0)
+                << model->GetGameCode() << " " << rtp << ", reel " << reel;
+    }
 }
 
 TEST_F(MathModels, FreeSpinMultiplierClimbsThroughTheRun) {
