@@ -5,6 +5,7 @@
 #include "framework/bridges/JovStore.h"
 #include "framework/core/JovDevice.h"
 #include "framework/core/JovFile.h"
+#include "framework/core/JovHostClasses.h"
 #include "framework/net/JovReachability.h"
 #include "platform/engine/Scheduler.h"
 #include "tests/support/DocumentsFolder.h"
@@ -21,6 +22,91 @@ namespace {
 void DeliverAnswers(CDesktopServices& services) {
     services.FlushAnswers();
     engine::Scheduler::shared().tick(0);
+}
+
+// What the library may ask of a phone. A method that the desktop lacks, or answers in another type, would leave the
+// game on its fallback without a word.
+TEST(DesktopServices, AnswersEveryMethodThatTheLibraryCalls) {
+    using namespace JovHost;
+    const CDocumentsFolder folder;
+    CDesktopServices host({.opener = ""});
+    std::vector<hostcall::Method> methods = {
+        {kHelper, "InitAnalytics", kTakesText},
+        {kHelper, "LogEvent", kTakesText},
+        {kHelper, "LogEventWithParam", kTakesThreeTexts},
+        {kHelper, "OpenURL", kTakesText},
+        {kHelper, "SendFacebook", kTakesText},
+        {kHelper, "SendTwitter", kTakesText},
+        {kHelper, "SendEmail", kTakesThreeTexts},
+        {kHelper, "ComposeEmail", kTakesFiveTexts},
+        {kHelper, "ComposeMessage", kTakesText},
+        {kHelper, "CanSendMessage", kGivesFlag},
+        {kHelper, "CheckReachability", kGivesInt},
+        {kHelper, "RemoveDir", kTakesTextGivesFlag},
+        {kHelper, "PathExists", kTakesTextGivesFlag},
+        {kHelper, "GetVersionString", kGivesText},
+        {kHelper, "GetBuildString", kGivesText},
+        {kHelper, "GetPackageName", kGivesText},
+        {kHelper, "GetOSVersionString", kGivesText},
+        {kHelper, "GetCountryCode", kGivesText},
+        {kHelper, "GenerateGUID", kGivesText},
+        {kHelper, "IsAppInstalled", kTakesTextGivesFlag},
+        {kHelper, "IsAudioAlreadyPlaying", kGivesFlag},
+        {kHelper, "GetAvailMemory", kGivesLong},
+        {kHelper, "CallGC", kPlain},
+        {kHelper, "Vibrate", kPlain},
+        {kMillennialAds, "SetApID", kTakesText},
+        {kStore, "InitStore", kTakesText},
+        {kStore, "StartIAPService", kPlain},
+        {kStore, "IsStoreAvailable", kGivesFlag},
+        {kStore, "ClearProductList", kPlain},
+        {kStore, "AddToProductList", kTakesTextAndFlag},
+        {kStore, "CanMakePurchases", kGivesFlag},
+        {kStore, "RequestProductList", kPlain},
+        {kStore, "PurchaseItem", kTakesText},
+        {kStore, "GetItemPrice", kTakesTextGivesText},
+        {kStore, "ConsumeProduct", kTakesTextAndFlag},
+        {kStore, "CheckForPurchasedConsumables", kPlain},
+    };
+    for (const char* provider : {kAppLovinAds, kMillennialAds}) {
+        for (const char* name :
+             {"InterstitialCache", "InterstitialShow", "IncentivizedVideoCache", "IncentivizedVideoShow"})
+            methods.push_back({provider, name, kPlain});
+        for (const char* name : {"InterstitialIsReady", "IncentivizedVideoIsReady"})
+            methods.push_back({provider, name, kGivesFlag});
+    }
+
+    // The arguments that the signature names, and the type of the result that it ends in.
+    const auto argumentsOf = [](std::string_view signature) {
+        std::vector<hostcall::Value> arguments;
+        for (size_t i = 1; signature[i] != ')'; ++i) {
+            if (signature[i] == 'L') {
+                arguments.emplace_back(std::string("x"));
+                i = signature.find(';', i);
+            } else if (signature[i] == 'Z') {
+                arguments.emplace_back(true);
+            } else {
+                arguments.emplace_back(int32_t{1});
+            }
+        }
+        return arguments;
+    };
+    const auto resultIndexOf = [](std::string_view signature) -> size_t {
+        switch (signature.back()) {
+        case 'V': return 0;
+        case 'Z': return 1;
+        case 'I': return 2;
+        case 'J': return 3;
+        default: return 4;
+        }
+    };
+    for (const hostcall::Method& method : methods) {
+        const std::vector<hostcall::Value> arguments = argumentsOf(method.signature);
+        const std::optional<hostcall::Value> answer = host.call(method, arguments);
+        ASSERT_TRUE(answer) << method.classPath << "." << method.name;
+        EXPECT_EQ(answer->index(), resultIndexOf(method.signature)) << method.name;
+    }
+    EXPECT_EQ(host.readTextField(kBuild, "MODEL"), "Desktop");
 }
 
 TEST(DesktopServices, APurchaseIsConsumedOnceHoweverOftenItIsReported) {
