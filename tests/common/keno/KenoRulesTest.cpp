@@ -36,8 +36,10 @@ double ExactReturnPercent(int picks) {
 
 TEST(KenoRules, TheExactReturn) {
     EXPECT_NEAR(ExactReturnPercent(2), 67.12, 0.005);
-    for (int picks = 3; picks <= kMaxSpots; ++picks)
-        EXPECT_NEAR(ExactReturnPercent(picks), 89.8, 0.65) << picks;
+    for (int picks = 3; picks <= kMaxSpots; ++picks) {
+        EXPECT_GE(ExactReturnPercent(picks), 89.2) << picks;
+        EXPECT_LE(ExactReturnPercent(picks), 90.4) << picks;
+    }
 }
 
 TEST(KenoRules, TheLastBallMultipliesOnlyAWin) {

@@ -1,7 +1,10 @@
 // Keno, played by touch.
+#include "framework/audio/JovSoundManager.h"
+#include "framework/core/JovFile.h"
 #include "framework/core/JovRandom.h"
 #include "framework/core/JovString.h"
 #include "keno/KenoDorrimaw.h"
+#include "state/AssetPaths.h"
 #include "tests/play/game/TableGameTest.h"
 
 namespace {
@@ -136,6 +139,35 @@ TEST_F(KenoPlay, StopPaysTheRestOfADoubledWinAtOnce) {
     Play();
     Await(kState_CycleWins);
     EXPECT_EQ(g_nCreditsAvailable, kBalance + 2 * 799 * g_nCreditsBet);
+}
+
+TEST_F(KenoPlay, AWinCutShortLeavesItsTuneToTheNextWin) {
+    Enter(kScene_DorrimawGame);
+    JovSeedRandom(7);
+    const KenoDraw draw = DrawKenoBalls();
+    for (int number : std::span(draw).first(3))
+        TouchNumber(number);
+    int miss = 1;
+    while (std::ranges::count(draw, miss))
+        ++miss;
+    TouchNumber(miss);
+    const auto tunePlays = [] {
+        const std::string tune = CJovFile::GetFileWithResPath(AppSound("ui_award_loop_1b.ogg"));
+        const CJovSound* sound = CJovSoundManager::SharedSoundManager()->Find(tune.c_str());
+        return sound && sound->IsPlaying();
+    };
+
+    for (int game = 0; game < 2; ++game) {
+        JovSeedRandom(7);
+        Play();
+        Await(kState_CountWin);
+        EXPECT_TRUE(tunePlays()) << "game " << game << ": three hits of four pay six times the bet";
+        Game().Frames(15);
+        Press("stop");
+        EXPECT_FALSE(tunePlays());
+        Await(kState_Idle);
+    }
+    EXPECT_EQ(g_nCreditsAvailable, kBalance + 2 * 5 * g_nCreditsBet);
 }
 
 TEST_F(KenoPlay, LeavingAfterTheLastBallKeepsTheWin) {
