@@ -58,3 +58,21 @@ TEST(OrbPlan, TheLevelsDecideThePicks) {
         EXPECT_EQ(*picks.rbegin(), c.most);
     }
 }
+
+// With every prize alike the decoys have no room to differ, yet each is still a draw, so that a seed replays the same
+// game after them.
+TEST(OrbPlan, PrizesThatAllMatchStillDrawTheirDecoys) {
+    constexpr unsigned kSeed = 3;
+    constexpr int kDraws = 1 + 3 + (kOrbs - 2); // the pick count, three chunks of 5, the decoys
+    JovSeedRandom(kSeed);
+    const SPickPlan plan = PlanOrbs(20, 0);
+    const int next = JovRandomInt(1000);
+
+    ASSERT_EQ(plan.picks, 2);
+    EXPECT_THAT(std::span(plan.values).first(2), testing::ElementsAre(20, 0));
+    EXPECT_THAT(std::span(plan.values).subspan(2), testing::Each(20));
+    JovSeedRandom(kSeed);
+    for (int draw = 0; draw < kDraws; ++draw)
+        JovRandomInt(2);
+    EXPECT_EQ(JovRandomInt(1000), next);
+}
