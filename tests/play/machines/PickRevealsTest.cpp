@@ -25,6 +25,7 @@
 #include "state/Globals.h"
 #include "tests/play/PlayTest.h"
 
+#include <numeric>
 #include <set>
 
 namespace {
@@ -179,6 +180,31 @@ TEST_F(PickReveals, NantrevesBoxesLieToTheRightOfItsFlowers) {
     Game().Tap({512 + 70, 700});
     Game().Frames(5);
     EXPECT_EQ(Bonus().PicksMade(), 1);
+}
+
+// With a flower for every pick and no COLLECT, the board holds twelve awards and nothing after them.
+TEST_F(PickReveals, NantrevesTwelfthPickPaysWhenNoFlowerCollects) {
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sNQ_Machine, 12));
+    for (int tries = 0; Bonus().Plan().picks != 12 || Bonus().Plan().EndsOnMarker(); ++tries) {
+        ASSERT_LT(tries, 400);
+        ASSERT_TRUE(ReplaceScene(SceneClassFactory(g_sNQ_Machine.BonusScene())));
+        Game().Frames(2);
+    }
+    Game().Frames(240);
+    const std::vector<int> values = Bonus().Plan().values;
+    ASSERT_EQ(values.size(), 12u);
+    EXPECT_EQ(std::accumulate(values.begin(), values.end(), 0u), g_nBonusTotal);
+
+    for (int flower = 0; flower < 12; ++flower)
+        Pick(flower, 3);
+    Game().Frames(100);
+    std::vector<std::string> texts;
+    for (int value : values)
+        texts.push_back(std::to_string(value));
+    EXPECT_THAT(stage::Texts(), testing::UnorderedElementsAreArray(texts));
+    EXPECT_TRUE(Shown("collect").empty());
+    ASSERT_TRUE(Game().Until([] { return Bonus().Phase() == CBonusScreen::kPhase_Outro; }));
+    EXPECT_EQ(Bonus().PicksMade(), 12);
 }
 
 TEST_F(PickReveals, CantivarsGushersRiseInFrontOfEarlierOnesAndBehindTheValues) {
