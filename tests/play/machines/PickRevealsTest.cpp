@@ -271,6 +271,21 @@ TEST_F(PickReveals, Drumwallow2sPromptBreathesOnThroughAPickAtNight) {
     EXPECT_NEAR(*scales.rbegin(), 0.9, 0.005);
 }
 
+// Each monkey starts its loop on a frame drawn below 15, where 0 stands for the first, so its sheet needs fourteen.
+TEST_F(PickReveals, Drumwallow2sMonkeysFlapOutOfStep) {
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sDR2_Machine, 4));
+    std::set<int> frames;
+    for (const engine::Sprite* monkey : Shown("monkey_loop")) {
+        const auto* sheet = dynamic_cast<const CJovSpriteSheet*>(monkey);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_GE(sheet->GetFrameCount(), 14);
+        EXPECT_TRUE(sheet->IsPlaying());
+        frames.insert(sheet->GetCurrentFrame());
+    }
+    EXPECT_EQ(Shown("monkey_loop").size(), 9u);
+    EXPECT_GT(frames.size(), 2u);
+}
+
 TEST_F(PickReveals, EachGameLeavesItsOwnPartOfTheBoardUnderTheOutro) {
     const struct {
         const SMachineInfo& machine;
