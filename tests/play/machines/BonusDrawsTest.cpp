@@ -1,7 +1,6 @@
 // Which random numbers a bonus game takes to fix its number of picks, and in what order beside its award.
 #include "framework/core/JovRandom.h"
 #include "framework/slots/JovMathModel.h"
-#include "game/GameState.h"
 #include "machines/cantivar/SlotCantivar.h"
 #include "machines/drumwallow2/SlotDrumwallow2.h"
 #include "machines/eldwinter/SlotEldwinter.h"
