@@ -90,6 +90,13 @@ protected:
         m_play.reset();
     }
 
+    void ExpectPaidInTheLobby() {
+        ASSERT_TRUE(Game().UntilScreen(kScene_Lobby));
+        EXPECT_EQ(g_nCreditsAvailable, m_credits + Win());
+        EXPECT_FALSE(g_bFromBonus);
+        m_play.reset();
+    }
+
 private:
     std::uint64_t Win() const { return m_play->Award() * g_nCreditsPerLine; }
 
@@ -131,6 +138,7 @@ TEST_P(MachineBonus, ShowsItsAwardAndPaysItOnce) {
     for (unsigned seed = 1; seed <= kBonusSeeds && !HasFailure(); ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         ASSERT_NO_FATAL_FAILURE(Enter(seed));
+        Game().Back(); // the bonus game takes no notice
         EXPECT_GT(g_nBonusTotal, 0u);
         ASSERT_NO_FATAL_FAILURE(PlayToOutro());
         ExpectPaidOnce();
@@ -159,6 +167,15 @@ TEST_P(MachineBonus, EndsAndPaysWithoutItsArt) {
         ASSERT_NO_FATAL_FAILURE(PlayToOutro());
     }
     ExpectPaidOnce();
+}
+
+// Its own art is lost for good, so the reels cannot be built again: the lobby follows, and the win is paid there.
+TEST_P(MachineBonus, PaysOnceInTheLobbyWhenItsGameCannotBeBuiltAgain) {
+    m_expectsMissingFiles = true;
+    ASSERT_NO_FATAL_FAILURE(Enter(1));
+    const CLostArt lost;
+    ASSERT_NO_FATAL_FAILURE(PlayToOutro());
+    ExpectPaidInTheLobby();
 }
 
 INSTANTIATE_TEST_SUITE_P(All, Machine, testing::ValuesIn(GetSlotMachines().begin(), GetSlotMachines().end()), CodeOf);

@@ -25,6 +25,7 @@
 #include "state/Globals.h"
 #include "tests/play/PlayTest.h"
 
+#include <numeric>
 #include <set>
 
 namespace {
@@ -181,6 +182,31 @@ TEST_F(PickReveals, NantrevesBoxesLieToTheRightOfItsFlowers) {
     EXPECT_EQ(Bonus().PicksMade(), 1);
 }
 
+// With a flower for every pick and no COLLECT, the board holds twelve awards and nothing after them.
+TEST_F(PickReveals, NantrevesTwelfthPickPaysWhenNoFlowerCollects) {
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sNQ_Machine, 12));
+    for (int tries = 0; Bonus().Plan().picks != 12 || Bonus().Plan().EndsOnMarker(); ++tries) {
+        ASSERT_LT(tries, 400);
+        ASSERT_TRUE(ReplaceScene(SceneClassFactory(g_sNQ_Machine.BonusScene())));
+        Game().Frames(2);
+    }
+    Game().Frames(240);
+    const std::vector<int> values = Bonus().Plan().values;
+    ASSERT_EQ(values.size(), 12u);
+    EXPECT_EQ(std::accumulate(values.begin(), values.end(), 0u), g_nBonusTotal);
+
+    for (int flower = 0; flower < 12; ++flower)
+        Pick(flower, 3);
+    Game().Frames(100);
+    std::vector<std::string> texts;
+    for (int value : values)
+        texts.push_back(std::to_string(value));
+    EXPECT_THAT(stage::Texts(), testing::UnorderedElementsAreArray(texts));
+    EXPECT_TRUE(Shown("collect").empty());
+    ASSERT_TRUE(Game().Until([] { return Bonus().Phase() == CBonusScreen::kPhase_Outro; }));
+    EXPECT_EQ(Bonus().PicksMade(), 12);
+}
+
 TEST_F(PickReveals, CantivarsGushersRiseInFrontOfEarlierOnesAndBehindTheValues) {
     ASSERT_NO_FATAL_FAILURE(Enter(g_sCQ_Machine, 5));
     for (int well : {7, 3, 11, 0, 5})
@@ -243,6 +269,21 @@ TEST_F(PickReveals, Drumwallow2sPromptBreathesOnThroughAPickAtNight) {
     }
     EXPECT_NEAR(*scales.begin(), 0.8, 0.005);
     EXPECT_NEAR(*scales.rbegin(), 0.9, 0.005);
+}
+
+// Each monkey starts its loop on a frame drawn below 15, where 0 stands for the first, so its sheet needs fourteen.
+TEST_F(PickReveals, Drumwallow2sMonkeysFlapOutOfStep) {
+    ASSERT_NO_FATAL_FAILURE(Enter(g_sDR2_Machine, 4));
+    std::set<int> frames;
+    for (const engine::Sprite* monkey : Shown("monkey_loop")) {
+        const auto* sheet = dynamic_cast<const CJovSpriteSheet*>(monkey);
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_GE(sheet->GetFrameCount(), 14);
+        EXPECT_TRUE(sheet->IsPlaying());
+        frames.insert(sheet->GetCurrentFrame());
+    }
+    EXPECT_EQ(Shown("monkey_loop").size(), 9u);
+    EXPECT_GT(frames.size(), 2u);
 }
 
 TEST_F(PickReveals, EachGameLeavesItsOwnPartOfTheBoardUnderTheOutro) {
