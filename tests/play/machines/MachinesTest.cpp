@@ -145,7 +145,9 @@ TEST_P(MachineBonus, ShowsItsAwardAndPaysItOnce) {
     }
 }
 
+// On one line, so that the award of a wild reel, which counts every line, is as small.
 TEST_P(MachineBonus, EndsAndPaysATinyTotal) {
+    g_nNumLines = 1;
     for (int total : {0, 1, 2, 3, 7}) {
         SCOPED_TRACE(testing::Message() << "total " << total);
         CStingyModel model(total);

@@ -1,4 +1,6 @@
 // The pick bonuses that have rules of their own.
+#include "framework/audio/JovSoundManager.h"
+#include "framework/core/JovFile.h"
 #include "framework/core/JovString.h"
 #include "framework/widgets/JovSpriteSheet.h"
 #include "game/GameState.h"
@@ -8,6 +10,7 @@
 #include "machines/eldwinter/SlotEldwinter.h"
 #include "machines/ferndoval/SlotFerndoval.h"
 #include "machines/gandrowe/SlotGandrowe.h"
+#include "machines/halcyrin/SlotHalcyrin.h"
 #include "machines/haskenrue/SlotHaskenrue.h"
 #include "machines/moldravin/SlotMoldravin.h"
 #include "machines/nantreve/SlotNantreve.h"
@@ -19,9 +22,11 @@
 #include "machines/sorrelmay/SlotSorrelmay.h"
 #include "machines/thornquay/SlotThornquay.h"
 #include "machines/tovinder/SlotTovinder.h"
+#include "machines/tressomel/SlotTressomel.h"
 #include "machines/welmistra/SlotWelmistra.h"
 #include "shell/SceneFactory.h"
 #include "shell/Transitions.h"
+#include "state/AssetPaths.h"
 #include "state/Globals.h"
 #include "tests/play/PlayTest.h"
 
@@ -169,6 +174,46 @@ TEST_F(PickReveals, TovindersPicksGrowWithTheBonusSymbolsAndStayWithinTheEggs) {
         }
         EXPECT_EQ(*counts.begin(), fewest);
         EXPECT_EQ(*counts.rbegin(), 10);
+    }
+}
+
+// Where every item pays, most games sound the last pick as the end all the same; some keep that sound for the marker.
+TEST_F(PickReveals, ALastPickThatPaysSoundsAsTheEndOnlyWhereTheGameSaysSo) {
+    const struct {
+        const SMachineInfo& machine;
+        const char* sounded;
+    } kCases[] = {
+        {g_sTZ_Machine, "tz_bonus_collect.ogg"}, {g_sBQ_Machine, "bq_bonus_collect.ogg"},
+        {g_sGW_Machine, "gw_bonus_pick.ogg"},    {g_sMZ_Machine, "mz_bonus_pick.ogg"},
+        {g_sTQ_Machine, "tq_bonus_pick.ogg"},    {g_sHY_Machine, "hy_bonus_pick.ogg"},
+    };
+    const auto sound = [](const char* file) {
+        return CJovSoundManager::SharedSoundManager()->Find(CJovFile::GetFileWithResPath(GameSound(file)).c_str());
+    };
+    for (const auto& [machine, sounded] : kCases) {
+        SCOPED_TRACE(machine.code);
+        const SBonusSounds& sounds = machine.bonus->sounds;
+        const int items = static_cast<int>(machine.bonus->picks->items.size());
+        ASSERT_TRUE(Game().Open(machine.gameScene) && Game().UntilState(kState_Idle) && Game().Bonus(3));
+        for (int tries = 0; Bonus().Plan().picks != items || Bonus().Plan().EndsOnMarker(); ++tries) {
+            ASSERT_LT(tries, 400);
+            ASSERT_TRUE(ReplaceScene(SceneClassFactory(machine.BonusScene())));
+            Game().Frames(2);
+        }
+        Game().Frames(240);
+        for (int item = 0; item < items - 1; ++item)
+            Pick(item, 5);
+        for (const char* file : {sounds.pick, sounds.collect}) {
+            if (file) {
+                ASSERT_TRUE(Game().Until([&] { return !sound(file)->IsPlaying(); })) << file;
+            }
+        }
+        Pick(items - 1, 1);
+        EXPECT_TRUE(sound(sounded)->IsPlaying());
+        const char* other = sounded == std::string_view(sounds.pick) ? sounds.collect : sounds.pick;
+        if (other) {
+            EXPECT_FALSE(sound(other)->IsPlaying()) << other;
+        }
     }
 }
 
