@@ -39,6 +39,9 @@ TEST_F(MenuScreens, TheCreditsTakeTwentySecondsAPass) {
     const auto& children = CScreen::Running()->children();
     const engine::Node* scroll = *std::ranges::find(children, 1, &engine::Node::zOrder);
     EXPECT_EQ(scroll->children().size(), 27u);
+    // The sound row credits what really plays the sound, and its picture is the last row.
+    EXPECT_THAT(ShownTexts(), testing::Contains("Sound played by OpenAL Soft"));
+    EXPECT_EQ(scroll->children().back()->zOrder(), 105);
     for (int pass = 0; pass < 2; ++pass) {
         EXPECT_LE(RunUntil([&] { return scroll->position().y == -699; }), 2);
         EXPECT_NEAR(RunUntil([&] { return scroll->position().y == 1570; }, 1300), 20 * 60, 1);
