@@ -2,6 +2,7 @@
 #include "lobby/menu/SpaceSaver.h"
 #include "platform/engine/Input.h"
 #include "tests/play/lobby/LobbyTest.h"
+#include "tests/support/FakeHost.h"
 
 #include <cstring>
 #include <filesystem>
@@ -143,6 +144,25 @@ TEST_F(LobbyMachines, TheUnlockBoxSpendsACreditOnlyWhenOkayed) {
     EXPECT_FALSE(stage::Shows("UNLOCK A MACHINE"));
     TapMachine(2);
     EXPECT_TRUE(stage::Shows("NEED LEVEL"));
+}
+
+TEST_F(LobbyMachines, ATitleIsShownAndLoggedAsItIsWritten) {
+    Launch();
+    ASSERT_TRUE(Game().Until([] { return g_bSafeToSaveData; }));
+    g_nNumMachinesToUnlock = 1;
+    g_sGameInfo[4].title = "Wild 100%s %n%x";
+    DismissSpecialSale();
+    ASSERT_TRUE(Reaches(kMenuState_MainLobby));
+    EnterMiddleDoor();
+
+    CFakeHost host;
+    TapMachine(4);
+    EXPECT_TRUE(stage::Shows("Unlock Wild 100%s %n%x?"));
+    ASSERT_TRUE(Game().Press("btn_okay"));
+    EXPECT_THAT(host.TakeCalls(),
+                testing::IsSupersetOf({"JovLibHelper.LogEvent(Wild_100%s_%n%x)",
+                                       "JovLibHelper.LogEventWithParam(UserUnlockedGame, UserUnlockedGame, "
+                                       "Wild_100%s_%n%x)"}));
 }
 
 TEST_F(LobbyMachines, TheWandTakesTheLockOffAMachineInTheBottomRow) {
