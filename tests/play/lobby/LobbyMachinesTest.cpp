@@ -1,9 +1,11 @@
 #include "framework/core/JovFile.h"
+#include "framework/core/JovLib.h"
 #include "lobby/menu/SpaceSaver.h"
 #include "platform/engine/Input.h"
 #include "tests/play/lobby/LobbyTest.h"
 #include "tests/support/FakeHost.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -24,6 +26,13 @@ float PageOffset(const engine::Node& lobby, int index) {
             return child->position().x;
     }
     return -1;
+}
+
+const engine::Node* FindWand() {
+    constexpr int kWandZ = 4001;
+    const auto& children = CScreen::Running()->children();
+    const auto wand = std::ranges::find(children, kWandZ, &engine::Node::zOrder);
+    return wand == children.end() ? nullptr : wand->get();
 }
 
 } // namespace
@@ -173,6 +182,10 @@ TEST_F(LobbyMachines, TheWandTakesTheLockOffAMachineInTheBottomRow) {
     EXPECT_EQ(Page(), 1);
     EXPECT_FALSE(g_sGameInfo[2].lockShown);
     EXPECT_TRUE(g_sGameInfo[11].lockShown);
+
+    // The wand waves over the machine's column.
+    ASSERT_TRUE(Game().Until([] { return FindWand() != nullptr; }, kSecond));
+    EXPECT_EQ(std::round(FindWand()->position().x / JovLib::g_fPosScaleX), 770);
 
     ASSERT_TRUE(Reaches(kMenuState_GamesMenu, 3 * kSecond));
     EXPECT_FALSE(g_sGameInfo[11].lockShown);
