@@ -51,6 +51,15 @@ TEST_F(LobbyMachines, OfflineTheBuiltInMachinePlaysAndADownloadIsRefused) {
     EXPECT_TRUE(Game().UntilScreen(kScene_MaldoraviGame));
 }
 
+// The lobby's music has stopped by then, and would not start again at the doors.
+TEST_F(LobbyMachines, TheBackKeyDoesNotStopAMachineThatIsOnItsWay) {
+    StartAtSlots();
+    TapMachine(0);
+    Game().Frames(2);
+    Game().Back();
+    EXPECT_TRUE(Game().UntilScreen(kScene_MaldoraviGame));
+}
+
 TEST_F(LobbyMachines, DoorsTurnByTapOrDragAndComeBackWhereTheyWereLeft) {
     StartAtDoors();
     Game().Tap({896, 384});
