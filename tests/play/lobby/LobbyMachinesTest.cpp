@@ -1,8 +1,11 @@
 #include "framework/core/JovFile.h"
+#include "framework/core/JovLib.h"
 #include "lobby/menu/SpaceSaver.h"
 #include "platform/engine/Input.h"
 #include "tests/play/lobby/LobbyTest.h"
+#include "tests/support/FakeHost.h"
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 
@@ -25,6 +28,13 @@ float PageOffset(const engine::Node& lobby, int index) {
     return -1;
 }
 
+const engine::Node* FindWand() {
+    constexpr int kWandZ = 4001;
+    const auto& children = CScreen::Running()->children();
+    const auto wand = std::ranges::find(children, kWandZ, &engine::Node::zOrder);
+    return wand == children.end() ? nullptr : wand->get();
+}
+
 } // namespace
 
 TEST_F(LobbyMachines, OfflineTheBuiltInMachinePlaysAndADownloadIsRefused) {
@@ -38,6 +48,15 @@ TEST_F(LobbyMachines, OfflineTheBuiltInMachinePlaysAndADownloadIsRefused) {
     ASSERT_TRUE(Reaches(kMenuState_GamesMenu));
 
     TapMachine(0);
+    EXPECT_TRUE(Game().UntilScreen(kScene_MaldoraviGame));
+}
+
+// The lobby's music has stopped by then, and would not start again at the doors.
+TEST_F(LobbyMachines, TheBackKeyDoesNotStopAMachineThatIsOnItsWay) {
+    StartAtSlots();
+    TapMachine(0);
+    Game().Frames(2);
+    Game().Back();
     EXPECT_TRUE(Game().UntilScreen(kScene_MaldoraviGame));
 }
 
@@ -145,6 +164,25 @@ TEST_F(LobbyMachines, TheUnlockBoxSpendsACreditOnlyWhenOkayed) {
     EXPECT_TRUE(stage::Shows("NEED LEVEL"));
 }
 
+TEST_F(LobbyMachines, ATitleIsShownAndLoggedAsItIsWritten) {
+    Launch();
+    ASSERT_TRUE(Game().Until([] { return g_bSafeToSaveData; }));
+    g_nNumMachinesToUnlock = 1;
+    g_sGameInfo[4].title = "Wild 100%s %n%x";
+    DismissSpecialSale();
+    ASSERT_TRUE(Reaches(kMenuState_MainLobby));
+    EnterMiddleDoor();
+
+    CFakeHost host;
+    TapMachine(4);
+    EXPECT_TRUE(stage::Shows("Unlock Wild 100%s %n%x?"));
+    ASSERT_TRUE(Game().Press("btn_okay"));
+    EXPECT_THAT(host.TakeCalls(),
+                testing::IsSupersetOf({"JovLibHelper.LogEvent(Wild_100%s_%n%x)",
+                                       "JovLibHelper.LogEventWithParam(UserUnlockedGame, UserUnlockedGame, "
+                                       "Wild_100%s_%n%x)"}));
+}
+
 TEST_F(LobbyMachines, TheWandTakesTheLockOffAMachineInTheBottomRow) {
     StartAtDoors();
     g_sGameInfo[2].locked = g_sGameInfo[11].locked = false;
@@ -153,6 +191,10 @@ TEST_F(LobbyMachines, TheWandTakesTheLockOffAMachineInTheBottomRow) {
     EXPECT_EQ(Page(), 1);
     EXPECT_FALSE(g_sGameInfo[2].lockShown);
     EXPECT_TRUE(g_sGameInfo[11].lockShown);
+
+    // The wand waves over the machine's column.
+    ASSERT_TRUE(Game().Until([] { return FindWand() != nullptr; }, kSecond));
+    EXPECT_EQ(std::round(FindWand()->position().x / JovLib::g_fPosScaleX), 770);
 
     ASSERT_TRUE(Reaches(kMenuState_GamesMenu, 3 * kSecond));
     EXPECT_FALSE(g_sGameInfo[11].lockShown);

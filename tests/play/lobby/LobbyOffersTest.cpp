@@ -20,6 +20,19 @@ bool ShowsPicture(const engine::Node& screen, std::string_view name) {
     });
 }
 
+// Also a button whose menu takes no touches, as under a pop-up.
+const engine::MenuItem* FindButton(const engine::Node& node, std::string_view art) {
+    for (const engine::Node* child : node.children()) {
+        const auto* item = dynamic_cast<const engine::MenuItem*>(child);
+        const auto* picture = item ? dynamic_cast<const engine::Sprite*>(item->normalImage()) : nullptr;
+        if (picture && picture->texture() && picture->texture()->file().find(art) != std::string::npos)
+            return item;
+        if (const engine::MenuItem* found = FindButton(*child, art))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TEST_F(LobbyOffers, ConsecutiveDaysPayUpToFiveAndAGapEndsTheRun) {
@@ -73,6 +86,10 @@ TEST_F(LobbyOffers, AnIdlePlayerIsRemindedAndNothingBeneathCanBePressed) {
     EXPECT_EQ(stage::State(), kMenuState_MainLobby);
     const auto wheel = [] { return stage::Offers("dailybonus"); };
     EXPECT_FALSE(wheel());
+    // Its countdown, which runs on beneath the reminder, leaves it looking as dead as the rest.
+    const engine::MenuItem* wheelButton = FindButton(Lobby(), "dailybonus");
+    ASSERT_NE(wheelButton, nullptr);
+    EXPECT_FALSE(wheelButton->isEnabled());
 
     ASSERT_TRUE(Game().Press("btn_email"));
     EXPECT_TRUE(wheel());

@@ -85,7 +85,8 @@ void CSceneMenu::backKeyPressed() {
     if (g_nCurrentLobby == kLobby_Doors) {
         SavePlayer();
         engine::Director::shared().end();
-    } else if (!IsPopupOpen() && !m_messageBox.IsOpen() && !m_cleanUpIndicator.IsOpen() && !IsDownloading()) {
+    } else if (!IsPopupOpen() && !m_messageBox.IsOpen() && !m_cleanUpIndicator.IsOpen() && !IsDownloading() &&
+               !IsLaunching()) {
         GamesMenuBackCallback(nullptr);
     }
 }
@@ -105,6 +106,12 @@ void CSceneMenu::EnableAllButtons() {
 
 bool CSceneMenu::IsPopupOpen() const {
     return m_reminders.IsShown() || m_genericPopup.IsOpen() || m_reward.IsShown();
+}
+
+// By now the lobby's music has stopped for the machine.
+bool CSceneMenu::IsLaunching() const {
+    return (m_state >= kMenuState_LoadGameEnter && m_state <= kMenuState_LoadGameSndWait) ||
+           m_state == kMenuState_ExitMenuWait;
 }
 
 bool CSceneMenu::IsDownloading() const {

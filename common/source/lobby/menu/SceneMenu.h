@@ -119,6 +119,7 @@ private:
     bool IsPopupOpen() const;
     bool IsUnderPopup() const { return m_sharePopupOpen || IsPopupOpen(); }
     bool IsDownloading() const;
+    bool IsLaunching() const;
 
     // The two views.
     SDashButtons GetDashButtons();
