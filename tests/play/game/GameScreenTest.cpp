@@ -6,9 +6,14 @@
 #include "framework/core/JovTime.h"
 #include "framework/slots/JovWinEvaluation.h"
 #include "game/GameState.h"
+#include "game/dash/HelpPopup.h"
 #include "game/rules/Gamble.h"
 #include "game/rules/LevelPrize.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Sprite.h"
 #include "shell/SceneFactory.h"
+#include "shell/Screen.h"
+#include "shell/TextColours.h"
 #include "state/Globals.h"
 
 namespace {
@@ -78,6 +83,26 @@ protected:
         Await(kState_LevelUpPopup);
     }
 };
+
+// Whether the running screen shows, among its own children, a picture whose file name holds `name`.
+bool ShowsPicture(std::string_view name) {
+    const CScreen* screen = CScreen::Running();
+    return screen && std::ranges::any_of(screen->children(), [&](const engine::Node* child) {
+               const auto* sprite = dynamic_cast<const engine::Sprite*>(child);
+               return sprite && sprite->isVisible() && sprite->texture() &&
+                      sprite->texture()->file().find(name) != std::string::npos;
+           });
+}
+
+const engine::Label* FindLabel(const engine::Node& node, std::string_view text) {
+    if (const auto* label = dynamic_cast<const engine::Label*>(&node); label && label->text() == text)
+        return label;
+    for (const engine::Node* child : node.children()) {
+        if (const engine::Label* found = FindLabel(*child, text))
+            return found;
+    }
+    return nullptr;
+}
 
 bool IsRed(eSuit suit) {
     return suit == kSuit_Hearts || suit == kSuit_Diamonds;
@@ -312,6 +337,47 @@ TEST_F(GameScreen, TheSaleClockRunsOnlyWithinItsHoursAndWithoutAnotherSale) {
         EXPECT_EQ(g_bTimedSale, clock != nullptr) << age;
         EXPECT_EQ(stage::Shows(clock ? clock : ":00"), clock != nullptr) << age;
     }
+}
+
+TEST_F(GameScreen, TheSaleClockTurnsYellowOrangeAndRedInItsLastHour) {
+    Enter(1);
+    const struct {
+        int left;
+        const char* clock;
+        engine::Color colour;
+    } cases[] = {
+        {1800, "00:30:00", kTextYellow}, {1799, "00:29:59", kTextOrange}, {900, "00:15:00", kTextOrange},
+        {899, "00:14:59", kTextRed},     {0, "00:00:00", kTextRed},
+    };
+    for (const auto& [left, clock, colour] : cases) {
+        g_dwTimedSaleTimer = GetTimeInSeconds() + left - g_dwTimedSaleDuration;
+        Game().Step(0);
+        const engine::Label* label = FindLabel(*CScreen::Running(), clock);
+        ASSERT_TRUE(label) << clock;
+        EXPECT_EQ(label->color(), colour) << clock;
+    }
+}
+
+TEST_F(GameScreen, TheLevelUpBubbleShowsOnceAndTheBarsOnATapUntilSevenSecondsPass) {
+    constexpr SDrivePoint kExperienceBar = {900, 30};
+    constexpr int kSevenSeconds = 7 * 60;
+    g_bDisplayHelpPopups[kHelpPopup_LevelUp] = true;
+    Enter(2);
+    EXPECT_TRUE(ShowsPicture("ui_help_box_levelup"));
+    EXPECT_FALSE(g_bDisplayHelpPopups[kHelpPopup_LevelUp]);
+    Enter(2);
+    EXPECT_FALSE(ShowsPicture("ui_help_box_levelup"));
+
+    // A tap on the bar hides a bubble that shows, and otherwise shows the bar's own.
+    Game().Tap(kExperienceBar);
+    EXPECT_TRUE(ShowsPicture("ui_help_box_xp"));
+    Game().Tap(kExperienceBar);
+    EXPECT_FALSE(ShowsPicture("ui_help_box"));
+    Game().Tap(kExperienceBar);
+    Game().Frames(kSevenSeconds - 10);
+    EXPECT_TRUE(ShowsPicture("ui_help_box_xp"));
+    Game().Frames(20);
+    EXPECT_FALSE(ShowsPicture("ui_help_box"));
 }
 
 TEST_F(GameScreen, APayTableThatCannotBeBuiltLeadsBackToIdle) {

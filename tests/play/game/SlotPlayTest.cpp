@@ -189,6 +189,28 @@ TEST_F(SlotPlay, AWandsTabComesBackAfterTheFreeSpinIntro) {
     EXPECT_TRUE(stage::Shows("ALL PAYS 6X"));
 }
 
+// The intro asks the model in play; here it is swapped in once the spins are won.
+TEST_F(SlotPlay, TheFreeSpinIntroNamesTheMultipliersOfTheModel) {
+    Enter();
+    CJovMathModel* const own = g_pCurrentMathModel;
+    const struct {
+        CJovMathModel* model;
+        const char* line; // null for none
+    } cases[] = {{g_pMathModel_WV, "ALL PAYS 2X TO 10X"}, {g_pMathModel_FZ, nullptr}, {own, "ALL PAYS 3X"}};
+    for (const auto& [model, line] : cases) {
+        SCOPED_TRACE(model->GetGameCode());
+        ASSERT_TRUE(Game().Open(m_machine) && Game().UntilState(kState_Idle));
+        Spin([] { return WinsFreeSpins() && !WinsBonus(); });
+        ASSERT_TRUE(Game().UntilState(kState_AddExperience, 36000));
+        g_pCurrentMathModel = model;
+        ASSERT_TRUE(Game().UntilState(kState_FreePlayIdle));
+        g_pCurrentMathModel = own;
+        EXPECT_EQ(stage::Shows("ALL PAYS"), line != nullptr);
+        EXPECT_EQ(std::ranges::count(stage::Texts(), std::string(line ? line : "ALL PAYS")), line ? 1 : 0);
+        g_nRespinsToAward = g_nRespinsWon = 0;
+    }
+}
+
 TEST_F(SlotPlay, TheThirdLosingFreeSpinIsTurnedIntoAWin) {
     Enter();
     g_bEnableFeatures = false;
@@ -246,6 +268,22 @@ TEST_F(SlotPlay, ABonusInTheLastFreeSpinCountsInTheSummary) {
     ASSERT_TRUE(Game().UntilState(kState_FreeSpinSummary));
     EXPECT_EQ(g_nSummaryFreespinTotal, won);
     EXPECT_EQ(g_nCreditsAvailable, kBalance + won);
+}
+
+TEST_F(SlotPlay, ARetriggerFillsTheRunOnlyUpToItsCapAndShowsNoSecondIntro) {
+    Enter();
+    const int cap = g_pCurrentMathModel->GetFreespinCap();
+    // The spin about to be played leaves cap - 5 spins, and its scatter would add more than 5.
+    g_nRespinsToAward = g_nRespinsWon = cap - 4;
+    SeedNextSpin(WinsFreeSpins);
+    ASSERT_GT(-g_sScatterWinInfo.value, 5);
+
+    ASSERT_TRUE(Game().UntilState(kState_PayEnter, 36000));
+    EXPECT_EQ(g_nRespinsToAward, cap);
+    EXPECT_EQ(g_nRespinsWon, 5);
+    ASSERT_TRUE(
+        Game().Until([] { return stage::State() == kState_Idle || stage::State() == kState_FreePlayIdle; }, 36000));
+    EXPECT_EQ(stage::State(), kState_Idle);
 }
 
 TEST_F(SlotPlay, ABonusWhoseScreenCannotBeBuiltIsPaidAtOnce) {
