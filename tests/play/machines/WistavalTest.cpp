@@ -1,10 +1,31 @@
 #include "machines/wistaval/ShellRound.h"
 
 #include "framework/core/JovRandom.h"
+#include "game/GameState.h"
+#include "machines/wistaval/SlotWistaval.h"
+#include "platform/engine/Input.h"
+#include "tests/play/PlayTest.h"
 
 #include <gmock/gmock.h>
 
 using namespace testing;
+
+namespace {
+
+class WistavalBoard : public CPlayTest {};
+
+// The round's amount, once the shells have opened: the one white number.
+const engine::Label* ThePrizeOn(const CScreen& bonus) {
+    for (const engine::Node* node : bonus.children()) {
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        if (label && label->isVisible() && label->color() == engine::kWhite && !label->text().empty() &&
+            label->text().find_first_not_of("0123456789") == std::string::npos)
+            return label;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 TEST(ShellRound, TheEmptyShellDodgesThePlayer) {
     constexpr int kBoardSize = 5;
@@ -41,4 +62,35 @@ TEST(ShellRound, TheBestValueLiesOnTheBlackPearl) {
         shown[kPicked] = shown[round.EmptySlot()] = 0;
         EXPECT_EQ(round.BlackPearlSlot(), std::ranges::max_element(shown) - shown.begin());
     }
+}
+
+// A shell's box reaches into the row below it.
+TEST_F(WistavalBoard, TheUpperShellTakesATouchWhereTwoBoxesMeet) {
+    constexpr int kUpper = 0;
+    constexpr int kLower = 4;
+    Launch();
+    ASSERT_TRUE(Game().Open(kScene_WistavalGame)) << Game().Error();
+    ASSERT_TRUE(Game().UntilState(kState_Idle));
+    JovSeedRandom(1);
+    ASSERT_TRUE(Game().Bonus(3)) << Game().Error();
+    const auto& bonus = dynamic_cast<const CSlotWistavalBonus&>(*CScreen::Running());
+    const SDesignRect upper = bonus.BoxOf(kUpper);
+    const SDesignRect lower = bonus.BoxOf(kLower);
+    ASSERT_GT(upper.y + upper.height, lower.y);
+    const SSpot between = {static_cast<int>(upper.x + upper.width / 2),
+                           static_cast<int>(lower.y + upper.y + upper.height) / 2};
+
+    const engine::Label* prize = nullptr;
+    ASSERT_TRUE(Game().Until(
+        [&] {
+            prize = ThePrizeOn(bonus);
+            if (!prize) {
+                engine::Input::shared().touchBegan(ToScreen(between));
+                engine::Input::shared().touchEnded(ToScreen(between));
+            }
+            return prize != nullptr;
+        },
+        20 * kSecond));
+    EXPECT_TRUE(upper.Contains(prize->position()));
+    EXPECT_FALSE(lower.Contains(prize->position()));
 }

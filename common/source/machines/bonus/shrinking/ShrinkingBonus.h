@@ -23,6 +23,7 @@ class CShrinkingBonus : public CBonusScreen {
 public:
     // How many slots this round's board has.
     int BoardSize() const { return m_game.slots - m_nRound; }
+    // Boxes of neighbouring rows may overlap, and then the first slot that holds a touch takes it.
     SDesignRect BoxOf(int slot) const;
 
 protected:
