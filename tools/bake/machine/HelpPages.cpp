@@ -102,7 +102,8 @@ CCanvas PaintRulesPage(const SRules& rules, bool picksTheWild) {
         y += 34;
     }
 
-    // The game puts the symbols at the foot of these cards, and a caption beside a wild reel.
+    // The game puts the symbols at the foot of these cards, and a caption beside a wild reel. That caption
+    // starts at the page's edge, so the wild reel's card runs on past it rather than put its rim under the words.
     const auto feature = [&](std::string_view heading, const std::string& text, double left, double right) {
         const SRect card = {left, 220, right - left, 402};
         DrawCard(canvas, card);
@@ -110,7 +111,7 @@ CCanvas PaintRulesPage(const SRules& rules, bool picksTheWild) {
         if (!text.empty())
             DrawProse(canvas, text, {left + 12, 284, card.w - 24, 158}, card.w > 300 ? 26 : 22);
     };
-    feature(picksTheWild ? "WILD REEL" : "WILD", picksTheWild ? "" : rules.wild, picksTheWild ? 0 : 3, 526);
+    feature(picksTheWild ? "WILD REEL" : "WILD", picksTheWild ? "" : rules.wild, picksTheWild ? -30 : 3, 526);
     if (!picksTheWild)
         DrawWildExample(canvas, {264, 408});
     const bool both = !rules.freeSpins.empty() && !rules.bonus.empty();
