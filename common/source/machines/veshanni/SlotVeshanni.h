@@ -18,6 +18,8 @@ public:
 
     static constexpr int kItemsPerRound = 3;
 
+    const SPickPlan& Plan() const { return m_plan; }
+
 private:
     enum eState {
         kState_StartRoundEnter,
