@@ -85,6 +85,10 @@ TEST_F(Script, ABadCommandChangesNothing) {
 
     Do({"foreground", "press spin"});
     ExpectRefused({"bonus 3"});
+
+    // A pick-the-wild machine pays no bonus for a line of five.
+    Do({"open 153", "frames 5"});
+    ExpectRefused({"bonus 5"});
 }
 
 TEST_F(Script, TheTimeServiceKeepsThePaceOfTheFrames) {

@@ -3,6 +3,7 @@
 
 #include "framework/net/JovHttpClient.h"
 #include "framework/net/JovZipFile.h"
+#include "framework/slots/JovMathModel.h"
 #include "game/slot/SlotBase.h"
 #include "platform/engine/Director.h"
 #include "shell/SceneFactory.h"
@@ -10,6 +11,7 @@
 #include "shell/StartupScreen.h"
 #include "shell/Transitions.h"
 #include "state/Globals.h"
+#include "state/PlayState.h"
 
 #include <algorithm>
 
@@ -119,6 +121,8 @@ bool CDriver::Bonus(int count) {
                       state == kState_CycleWins;
     if (!stage::IsSlotScreen() || !IsSettled() || !idle)
         return Fail("this is no idle slot screen");
+    if (!g_pCurrentMathModel || g_pCurrentMathModel->GetBonusRoundCount(count) <= 0)
+        return Fail("this machine has no bonus for a line of " + std::to_string(count));
 
     const int bonusScreen = stage::Screen() + kBonusScreen;
     dynamic_cast<CSlotBase&>(*CScreen::Running()).StartBonus(count);
