@@ -164,6 +164,31 @@ TEST_F(LobbyMachines, TheUnlockBoxSpendsACreditOnlyWhenOkayed) {
     EXPECT_TRUE(stage::Shows("NEED LEVEL"));
 }
 
+// It says how far a locked machine is, for four seconds, and fades in the last of them.
+TEST_F(LobbyMachines, TheLevelNoticeStaysFourSecondsAndFadesInTheLast) {
+    StartAtSlots();
+    const auto notice = [] {
+        for (const engine::Node* child : Lobby().children()) {
+            const auto* label = dynamic_cast<const engine::Label*>(child);
+            if (label && label->text().starts_with("NEED LEVEL"))
+                return label->isVisible() ? label->opacity() : 0;
+        }
+        return 0;
+    };
+
+    TapMachine(2);
+    Game().Frames(2 * kSecond);
+    TapMachine(2); // the same machine again: the notice starts over
+    Game().Frames(2 * kSecond + kSecond / 2);
+    EXPECT_EQ(notice(), engine::kOpaque);
+    Game().Frames(kSecond);
+    EXPECT_GT(notice(), 64);
+    EXPECT_LT(notice(), 192);
+    Game().Frames(kSecond / 2 + 2);
+    EXPECT_EQ(notice(), 0);
+    EXPECT_FALSE(stage::Shows("NEED LEVEL"));
+}
+
 TEST_F(LobbyMachines, ATitleIsShownAndLoggedAsItIsWritten) {
     Launch();
     ASSERT_TRUE(Game().Until([] { return g_bSafeToSaveData; }));
