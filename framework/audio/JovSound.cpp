@@ -11,7 +11,7 @@ CkCustomFile* bufferFileHandler(const char* /*path*/, void* userData) {
 }
 
 CJovSound* CJovSound::Create(const char* name, bool stream) {
-    std::unique_ptr<CJovSound> sound(new CJovSound(name, stream));
+    std::unique_ptr<CJovSound> sound(new CJovSound(name));
     if (stream)
         sound->OpenMusic();
     else
@@ -22,7 +22,7 @@ CJovSound* CJovSound::Create(const char* name, bool stream) {
     return sound.release();
 }
 
-CJovSound::CJovSound(const char* name, bool stream) : m_name(name), m_stream(stream) {}
+CJovSound::CJovSound(const char* name) : m_name(name) {}
 
 CJovSound::~CJovSound() {
     if (m_refCount > 0)

@@ -32,19 +32,17 @@ public:
     float GetPlayPositionMs() const;
 
     const std::string& GetName() const { return m_name; }
-    bool IsStream() const { return m_stream; }
 
 private:
     friend class CJovSoundManager;
     friend CkCustomFile* bufferFileHandler(const char* path, void* userData);
 
-    CJovSound(const char* name, bool stream);
+    explicit CJovSound(const char* name);
 
     void OpenMusic();
     void OpenEffect();
 
     std::string m_name;
-    bool m_stream;
     int m_refCount = 0;
     std::vector<uint8_t> m_data;
     std::unique_ptr<CkSound> m_sound; // reads m_data; never null in a sound that Create answered

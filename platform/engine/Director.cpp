@@ -62,7 +62,6 @@ void Director::step(float dt) {
     if (m_ended || !m_animating)
         return;
 
-    ++m_frameNumber;
     Scheduler::shared().tick(dt);
     if (m_outgoing) {
         m_changeElapsed += dt;

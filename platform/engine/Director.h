@@ -59,9 +59,6 @@ public:
     // Draws the stage as it stands into the current framebuffer.
     void draw();
 
-    // Counts the steps.
-    uint64_t frameNumber() const { return m_frameNumber; }
-
     // Takes every scene off stage at once and lets go of all that is cached.
     void clear();
 
@@ -82,7 +79,6 @@ private:
     Size m_windowSize{1024, 768};
     Viewport m_viewport{0, 0, 1024, 768};
     double m_frameInterval = 1.0 / 60;
-    uint64_t m_frameNumber = 0;
     bool m_animating = true;
     bool m_ending = false;
     bool m_ended = false;

@@ -24,7 +24,6 @@ public:
 
     // The first visible, enabled item under the touch, else null.
     MenuItem* itemAt(const Touch& touch) const;
-    MenuItem* selectedItem() const { return m_selectedItem; }
 
     bool touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;

@@ -101,15 +101,6 @@ Node* Node::childByTag(int tag) const {
     return found == m_children.end() ? nullptr : found->get();
 }
 
-void Node::setZOrder(int z) {
-    m_zOrder = z;
-    if (m_parent) {
-        const RefPtr<Node> self = this;
-        std::erase(m_parent->m_children, this);
-        m_parent->insertChild(this);
-    }
-}
-
 Action* Node::runAction(Action* action) {
     if (!action)
         return nullptr;

@@ -73,7 +73,6 @@ public:
     // Removing stops the actions and updates of the whole branch. The branch stays valid until the end of the
     // frame, so a callback may remove its own node. Null, or a node that is not a child, is ignored.
     void removeChild(Node* child);
-    void removeChildByTag(int tag) { removeChild(childByTag(tag)); }
     void removeAllChildren();
     void removeFromParent();
 
@@ -82,7 +81,6 @@ public:
     Node* childByTag(int tag) const;
 
     int zOrder() const { return m_zOrder; }
-    void setZOrder(int z);
 
     // Starts the action and answers it. Actions advance while the node is on stage, visible or not.
     Action* runAction(Action* action);

@@ -25,6 +25,7 @@ TEST(WinRules, ShowsTheBestPayFirstAndTheBonusLineLast) {
     };
     SortLineWins(records);
     std::vector<int> lines;
+    lines.reserve(records.size());
     for (const sLineWinInfo& record : records)
         lines.push_back(record.line);
     EXPECT_THAT(lines, ElementsAre(5, 3, 2, 4, 1, 0));

@@ -5,7 +5,7 @@
 namespace {
 
 std::string Take(char* allocated) {
-    const std::string text = allocated;
+    std::string text = allocated;
     std::free(allocated);
     return text;
 }

@@ -14,7 +14,7 @@ using Answer = engine::RefPtr<CJovHttpResponse>;
 class HttpClient : public CLoopbackTest {
 protected:
     engine::RefPtr<CJovHttpRequest> Make(eJovHttpRequestType type, const std::string& url) {
-        const engine::RefPtr<CJovHttpRequest> request = new CJovHttpRequest;
+        engine::RefPtr<CJovHttpRequest> request = new CJovHttpRequest;
         request->m_type = type;
         request->m_url = url;
         request->m_filePath = folder.Path("download");

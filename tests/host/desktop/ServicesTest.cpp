@@ -143,7 +143,8 @@ TEST(DesktopServices, AVideoEndsByItself) {
     CJovAds::SetVideoDoneCallback([] { done = true; });
     ASSERT_TRUE(CJovAds::AppLovinIncentivizedVideoIsReady());
     CJovAds::AppLovinIncentivizedVideoShow();
-    while (!done) {
+    for (int wait = 0; !done; ++wait) {
+        ASSERT_LT(wait, 1000) << "the video never ended";
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         engine::Scheduler::shared().tick(0);
     }

@@ -16,9 +16,13 @@ int Sum(std::span<const int> values) {
 
 bool ShowsAnUpperValue(const engine::Node& bonus) {
     return std::ranges::any_of(bonus.children(), [](const engine::Node* node) {
-        const auto isOn = [node](int orb) { return CSlotHobrevantBonus::OrbBox(orb).Contains(node->position()); };
-        return dynamic_cast<const engine::Label*>(node) && node->isVisible() &&
-               std::ranges::any_of(std::views::iota(0, kOrbsPerLevel), isOn);
+        if (!dynamic_cast<const engine::Label*>(node) || !node->isVisible())
+            return false;
+        for (int orb = 0; orb < kOrbsPerLevel; ++orb) {
+            if (CSlotHobrevantBonus::OrbBox(orb).Contains(node->position()))
+                return true;
+        }
+        return false;
     });
 }
 

@@ -30,6 +30,7 @@
 #include "state/Globals.h"
 #include "tests/play/PlayTest.h"
 
+#include <cstdint>
 #include <numeric>
 #include <set>
 
@@ -238,12 +239,13 @@ TEST_F(PickReveals, NantrevesTwelfthPickPaysWhenNoFlowerCollects) {
     Game().Frames(240);
     const std::vector<int> values = Bonus().Plan().values;
     ASSERT_EQ(values.size(), 12u);
-    EXPECT_EQ(std::accumulate(values.begin(), values.end(), 0u), g_nBonusTotal);
+    EXPECT_EQ(std::accumulate(values.begin(), values.end(), std::int64_t{0}), static_cast<std::int64_t>(g_nBonusTotal));
 
     for (int flower = 0; flower < 12; ++flower)
         Pick(flower, 3);
     Game().Frames(100);
     std::vector<std::string> texts;
+    texts.reserve(values.size());
     for (int value : values)
         texts.push_back(std::to_string(value));
     EXPECT_THAT(stage::Texts(), testing::UnorderedElementsAreArray(texts));

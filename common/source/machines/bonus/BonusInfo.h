@@ -67,7 +67,7 @@ struct SBonusLabel {
     eFit fit = kFit_Common;
 };
 
-enum class eLoopStart { kAfterIntro, kWithIntro, kAtOnce, kByGame };
+enum class eLoopStart { kAfterIntro, kWithIntro, kAtOnce };
 
 // A sound that a game lacks stays null.
 struct SBonusSounds {

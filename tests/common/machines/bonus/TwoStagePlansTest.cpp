@@ -12,6 +12,7 @@ namespace {
 
 std::vector<int> ArrowDistances(const SPickPlan& plan, bool leadsOn) {
     std::vector<int> distances;
+    distances.reserve(plan.picks);
     for (int shot = 0; shot < plan.picks; ++shot)
         distances.push_back(ArrowDistance(plan, shot, leadsOn));
     return distances;
