@@ -105,9 +105,9 @@ void CSlotBase::AwardJackpot() {
     g_nGameWin = TakeJackpot();
     m_progressiveTab.UpdateProgressiveText();
     m_bSkipCountUp = false;
-    CountWinInit(true);
-    // After the count-up's own cheer, which would take its place.
+    // The windfall's cheer then takes the line over.
     UpdateStatusMessage(JovFormat("PROGRESSIVE JACKPOT WON %s", FormatCredits(g_nGameWin, false).c_str()).c_str());
+    CountWinInit(true);
     EnableStopButton();
     m_eState = kState_CountWin;
 }
