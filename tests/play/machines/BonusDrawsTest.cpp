@@ -18,23 +18,12 @@
 #include "shell/SceneFactory.h"
 #include "state/Globals.h"
 #include "tests/play/PlayTest.h"
+#include "tests/play/machines/DrawingModel.h"
 
 namespace {
 
 constexpr int kBonusSymbols = 3;
 constexpr int kSeeds = 12;
-
-// One round, whose award is one draw of the C library's generator.
-class CDrawingModel final : public CJovMathModel {
-public:
-    CDrawingModel() {
-        for (int symbols = 3; symbols <= 5; ++symbols)
-            SetBonusInfo(symbols, 1, nullptr, nullptr);
-    }
-
-    static int Draw() { return 300 + 25 * JovRandomInt(8); }
-    int GetBonusWin(int, int level, int) override { return level == 1 ? Draw() : 0; }
-};
 
 struct SDrawRow {
     const SMachineInfo& machine;

@@ -5,6 +5,7 @@
 #include "state/Globals.h"
 #include "tests/play/PlayTest.h"
 #include "tests/play/machines/BonusPlayer.h"
+#include "tests/play/machines/DrawingModel.h"
 
 #include <gmock/gmock.h>
 
@@ -28,18 +29,6 @@ const CBonusPlayerRow kRow({"VH"}, [](CBonusPlay& play) {
         });
     EXPECT_EQ(earlierRooms + thisRoom, play.Award());
 });
-
-// One round, whose award is one draw of the C library's generator.
-class CDrawingModel final : public CJovMathModel {
-public:
-    CDrawingModel() {
-        for (int symbols = 3; symbols <= 5; ++symbols)
-            SetBonusInfo(symbols, 1, nullptr, nullptr);
-    }
-
-    static int Draw() { return 300 + 25 * JovRandomInt(8); }
-    int GetBonusWin(int, int level, int) override { return level == 1 ? Draw() : 0; }
-};
 
 class VeshanniDraws : public CPlayTest {
 protected:
