@@ -71,6 +71,28 @@ TEST_F(Reels, StyleAndCoverOneCellAlthoughOthersShareItsSprite) {
     EXPECT_EQ(Shown(1, 1), kGreen);
 }
 
+TEST_F(Reels, StopsMoveAlongTheStripAndWrapButIgnoreAStopOffIt) {
+    CJovReels* reels = AddReels();
+    g_nSymbolGridWinFrame = {};
+    reels->SetReelStop(0, 1);
+    reels->SetReelStop(0, -1);
+    reels->SetReelStop(0, 4);
+    reels->SetReelStop(2, 0);
+    EXPECT_EQ(reels->GetStops()[0], 1);
+    EXPECT_EQ(Shown(0, 0), kGreen);
+    EXPECT_EQ(Shown(0, 1), kBlack); // a symbol that the table lacks leaves its cell empty
+    EXPECT_EQ(Shown(0, 2), kRed);
+
+    reels->SetReelStop(0, 3);
+    reels->SetNextReelStop(0);
+    EXPECT_EQ(reels->GetStops()[0], 0);
+    EXPECT_EQ(Shown(0, 1), kGreen);
+    reels->SetPreviousReelStop(0);
+    EXPECT_EQ(reels->GetStops()[0], 3);
+    EXPECT_EQ(Shown(0, 0), kRed);
+    EXPECT_EQ(Shown(0, 2), kGreen);
+}
+
 TEST_F(Reels, OfAnOldScreenLeaveTheNewScreensInPlace) {
     CJovReels* older = AddReels();
     CJovReels* newer = g_pReels = AddReels();
